@@ -1,0 +1,67 @@
+// The constant description of a window's controls: kind, design caption or
+// text, place and size in twips, parent frame, font and alignment. Every
+// window declares its controls as a constexpr array of these rows.
+#pragma once
+
+#include <string_view>
+
+namespace calc {
+
+enum class ControlKind { Window, Label, TextBox, ComboBox, Button, CheckBox, Frame, Picture, Line };
+
+enum class Align { Left, Center, Right };
+
+// "MS Sans Serif" with the Cyrillic character set, by size and style.
+struct Font {
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+inline constexpr Font default_font{};
+inline constexpr Font bold_8{8.25, true};
+inline constexpr Font bold_9{9.75, true};
+inline constexpr Font regular_9{9.75};
+inline constexpr Font bold_12{12.0, true};
+inline constexpr Font regular_13{13.5};
+
+// A place in twips. For a line, (left, top) is one end and (width, height)
+// holds the other end's coordinates.
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view text;
+    Twips place;
+    std::string_view parent = {};
+    Font font = default_font;
+    Align align = Align::Left;
+};
+
+} // namespace calc
+
+#include <array>
+#include <algorithm>
+#include <cstddef>
+
+namespace calc {
+
+// One control table out of several constant parts.
+template <std::size_t... N>
+constexpr std::array<ControlSpec, (N + ...)> join(const std::array<ControlSpec, N>&... parts) {
+    std::array<ControlSpec, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)),
+      i += N),
+     ...);
+    return all;
+}
+
+} // namespace calc

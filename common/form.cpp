@@ -1,0 +1,114 @@
+#include "form.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+
+namespace calc {
+namespace {
+
+void run(const std::function<void()>& handler) {
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+Form::Form(std::span<const ControlSpec> specs) {
+    controls_.reserve(specs.size());
+    for (const ControlSpec& spec : specs) {
+        Control c;
+        c.name = spec.name;
+        c.kind = spec.kind;
+        c.text = spec.text;
+        c.place = spec.place;
+        c.parent = spec.parent;
+        c.font = spec.font;
+        c.align = spec.align;
+        controls_.push_back(std::move(c));
+    }
+}
+
+Control* Form::find(std::string_view name) {
+    const auto it = std::find_if(controls_.begin(), controls_.end(),
+                                 [&](const Control& c) { return c.name == name; });
+    return it == controls_.end() ? nullptr : &*it;
+}
+
+const Control* Form::find(std::string_view name) const {
+    return const_cast<Form*>(this)->find(name);
+}
+
+Control& Form::at(std::string_view name) {
+    if (Control* c = find(name))
+        return *c;
+    // A handler naming a control its window lacks is a programming error.
+    std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+
+const Control& Form::at(std::string_view name) const { return const_cast<Form*>(this)->at(name); }
+
+void Form::set_text(std::string_view name, std::string_view text) {
+    Control& c = at(name);
+    if (c.text == text)
+        return;
+    c.text = text;
+    if (c.kind == ControlKind::ComboBox) {
+        const auto it = std::find(c.entries.begin(), c.entries.end(), c.text);
+        c.index = it == c.entries.end() ? -1 : static_cast<int>(it - c.entries.begin());
+    } else if (c.kind == ControlKind::TextBox) {
+        run(c.on_change);
+    }
+}
+
+void Form::add_item(std::string_view list, std::string_view entry) {
+    at(list).entries.emplace_back(entry);
+}
+
+void Form::clear(std::string_view list) {
+    Control& c = at(list);
+    c.entries.clear();
+    c.index = -1;
+}
+
+void Form::choose_index(std::string_view list, int index) {
+    Control& c = at(list);
+    if (index < 0 || index >= static_cast<int>(c.entries.size()))
+        return;
+    c.index = index;
+    c.text = c.entries[static_cast<std::size_t>(index)];
+    run(c.on_click);
+}
+
+void Form::set_ticked(std::string_view check_box, bool ticked) {
+    Control& c = at(check_box);
+    if (c.ticked == ticked)
+        return;
+    c.ticked = ticked;
+    run(c.on_click);
+}
+
+void Form::move(std::string_view name, int left, int top) {
+    Control& c = at(name);
+    c.place.left = left;
+    c.place.top = top;
+}
+
+void Form::click(std::string_view name) {
+    Control& c = at(name);
+    if (c.kind == ControlKind::CheckBox)
+        set_ticked(name, !c.ticked);
+    else
+        run(c.on_click);
+}
+
+void Form::on_click(std::string_view name, std::function<void()> handler) {
+    at(name).on_click = std::move(handler);
+}
+
+void Form::on_change(std::string_view name, std::function<void()> handler) {
+    at(name).on_change = std::move(handler);
+}
+
+} // namespace calc

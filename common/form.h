@@ -1,0 +1,69 @@
+// The form model: the controls of one window with their texts, entries,
+// chosen index, tick, visibility and place, and the event semantics that
+// the window's handlers rely on. No toolkit is involved: the Qt view and the
+// scenario driver both drive this model.
+//
+// Events, one at a time and nested:
+// - writing a text box's text to a different text runs its Change at once;
+// - choosing a list index sets the list's text to that entry and runs its
+//   Click at once; adding entries, clearing and writing the list's text run
+//   nothing (a text equal to an entry chooses that entry silently);
+// - a change of the check box's tick runs its Click.
+#pragma once
+
+#include "control_spec.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    std::string text; // caption of a label, button, check box, frame, window
+    std::vector<std::string> entries;
+    int index = -1;
+    bool ticked = false;
+    bool visible = true;
+    Twips place;
+    std::string parent;
+    Font font;
+    Align align = Align::Left;
+    std::function<void()> on_click;
+    std::function<void()> on_change;
+};
+
+class Form {
+  public:
+    explicit Form(std::span<const ControlSpec> specs);
+
+    Control* find(std::string_view name);
+    const Control* find(std::string_view name) const;
+    Control& at(std::string_view name);
+    const Control& at(std::string_view name) const;
+    const std::vector<Control>& controls() const { return controls_; }
+
+    const std::string& text(std::string_view name) const { return at(name).text; }
+    void set_text(std::string_view name, std::string_view text);
+    void add_item(std::string_view list, std::string_view entry);
+    void clear(std::string_view list);
+    void choose_index(std::string_view list, int index);
+    void set_ticked(std::string_view check_box, bool ticked);
+    void set_visible(std::string_view name, bool visible) { at(name).visible = visible; }
+    void move(std::string_view name, int left, int top);
+
+    // What a user does: the same semantics, the check box flips its tick.
+    void click(std::string_view name);
+
+    void on_click(std::string_view name, std::function<void()> handler);
+    void on_change(std::string_view name, std::function<void()> handler);
+
+  private:
+    std::vector<Control> controls_;
+};
+
+} // namespace calc

@@ -1,0 +1,30 @@
+// Reports of input that the formulas cannot take: a number beyond the 16-bit
+// range, coolant temperatures that give no flow, a temperature head below
+// zero, a result beyond the single-precision range. Each is a warning box;
+// the handler then stops without writing a result.
+#pragma once
+
+#include "calculator_window.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace calc {
+
+inline constexpr std::string_view input_error_title = "Недопустимые исходные данные";
+
+// round_to_int16 of the box's number; a warning naming the field when the
+// number does not fit -32768..32767.
+std::optional<std::int16_t> read_int16_input(CalculatorWindow& window, std::string_view box,
+                                             std::string_view field);
+
+void report_int16_overflow(CalculatorWindow& window);
+void report_inlet_not_above_outlet(CalculatorWindow& window);
+void report_negative_head(CalculatorWindow& window);
+void report_zero_head_for_selection(CalculatorWindow& window);
+void report_head_out_of_range(CalculatorWindow& window);
+void report_nominal_overflow(CalculatorWindow& window);
+void report_result_out_of_range(CalculatorWindow& window);
+
+} // namespace calc

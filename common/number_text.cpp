@@ -1,0 +1,171 @@
+#include "number_text.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace calc {
+namespace {
+
+bool is_skipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int digit_value(char c, int radix) {
+    int v = -1;
+    if (is_digit(c))
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    return v < radix ? v : -1;
+}
+
+std::string without_blanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (!is_skipped(c))
+            out += c;
+    return out;
+}
+
+double read_radix(std::string_view digits, int radix) {
+    double value = 0;
+    for (char c : digits) {
+        const int d = digit_value(c, radix);
+        if (d < 0)
+            break;
+        value = value * radix + d;
+    }
+    return value;
+}
+
+// The longest prefix of s that is a decimal number, exponent letter "D"
+// turned into "e" for the conversion.
+std::string decimal_prefix(std::string_view s) {
+    std::string out;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        out += s[i++];
+    std::size_t digits = 0;
+    while (i < s.size() && is_digit(s[i]))
+        out += s[i++], ++digits;
+    if (i < s.size() && s[i] == '.') {
+        out += s[i++];
+        while (i < s.size() && is_digit(s[i]))
+            out += s[i++], ++digits;
+    }
+    if (digits == 0)
+        return {};
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exponent += s[j++];
+        std::size_t exponent_digits = 0;
+        while (j < s.size() && is_digit(s[j]))
+            exponent += s[j++], ++exponent_digits;
+        if (exponent_digits > 0)
+            out += exponent;
+    }
+    return out;
+}
+
+double parse_decimal(const std::string& number) {
+    const char* first = number.data();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone: tell overflow from underflow by
+        // the decimal exponent of the text.
+        const bool negative = number.front() == '-';
+        const auto e = number.find('e');
+        const bool tiny = e != std::string::npos && number[e + 1] == '-';
+        const double magnitude = tiny ? 0.0 : DBL_MAX;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+// The value in %G style with the given significant digits, the decimal
+// separator put in and a negative zero written as "0".
+std::string general_text(double value, int digits, char separator) {
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    // A leading zero stays: %G writes "0.5" already.
+    return text;
+}
+
+} // namespace
+
+double read_number(std::string_view text) {
+    const std::string s = without_blanks(text);
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h')
+            return read_radix(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o')
+            return read_radix(std::string_view(s).substr(2), 8);
+        return 0;
+    }
+    const std::string number = decimal_prefix(s);
+    return number.empty() ? 0.0 : parse_decimal(number);
+}
+
+std::optional<std::int16_t> round_to_int16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::int16_t saturate_to_int16(double value) {
+    if (const auto exact = round_to_int16(value))
+        return *exact;
+    return value < 0 ? std::numeric_limits<std::int16_t>::min()
+                     : std::numeric_limits<std::int16_t>::max();
+}
+
+std::string int16_text(std::int16_t value) { return std::to_string(value); }
+
+std::string single_text(float value, char separator) {
+    return general_text(static_cast<double>(value), 7, separator);
+}
+
+std::string double_text(double value, char separator) {
+    return general_text(value, 15, separator);
+}
+
+std::string result_text(float value, char separator) {
+    return double_text(read_number(single_text(value, separator)), separator);
+}
+
+std::string flow_text(float value, char separator) {
+    // A float times 100 is exact in double, so this rounds the float itself.
+    const double cents = std::round(static_cast<double>(value) * 100.0);
+    if (cents == 0)
+        return std::string(1, separator) + "00";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(cents));
+    std::string digits = buffer;
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - 2);
+    if (whole == "0")
+        whole.clear();
+    return (cents < 0 ? "-" : "") + whole + separator + digits.substr(digits.size() - 2);
+}
+
+} // namespace calc

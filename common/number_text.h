@@ -1,0 +1,43 @@
+// How the calculators turn box texts into numbers and numbers back into
+// texts. The decimal separator of the system is always passed in: reading
+// accepts only "." whatever the system writes, writing uses the separator.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The leading number of a text: blanks, tabs and line feeds anywhere are
+// skipped, then an optional sign, digits, "." and digits, an exponent with
+// "E" or "D"; "&H" and "&O" read hexadecimal and octal digits. Reading stops
+// at the first other character (a comma too); no number gives 0. A value
+// beyond the double range saturates at the largest finite double.
+double read_number(std::string_view text);
+
+// Nearest integer, halves to even; nothing when the result leaves the
+// 16-bit signed range.
+std::optional<std::int16_t> round_to_int16(double value);
+
+// Nearest integer, halves to even, held at the 16-bit limits: for the
+// selection rules, whose comparisons then come out as for the exact value.
+std::int16_t saturate_to_int16(double value);
+
+std::string int16_text(std::int16_t value);
+
+// Up to 7 (single) or 15 (double) significant digits, no trailing zeros,
+// exponent form from 1E+07 (1E+15) up and below 1E-04.
+std::string single_text(float value, char separator);
+std::string double_text(double value, char separator);
+
+// A calculated output: the single written as text, read back and written
+// again, so that on a "," system only the whole part survives.
+std::string result_text(float value, char separator);
+
+// A coolant flow with exactly two decimals, halves away from zero, no digit
+// before the separator below 1 (pattern "###.00").
+std::string flow_text(float value, char separator);
+
+} // namespace calc

@@ -1,0 +1,85 @@
+#include "ln_window_base.h"
+
+#include "ln_catalogue.h"
+#include "ln_controls.h"
+#include "number_text.h"
+#include "temperature_head.h"
+
+namespace ln {
+
+using calc::read_number;
+using calc::saturate_to_int16;
+
+const calc::RadiatorProgram LnWindowBase::program{
+    "Количество колонок по глубине", [](std::int16_t columns, std::int16_t size) {
+        return calc::RadiatorCatalogue{
+            [=](std::int16_t sections) { return ln_nominal_output(columns, size, sections); },
+            [=](std::int16_t sections) { return ln_section_factor(columns, sections); }};
+    }};
+
+LnWindowBase::LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
+                           calc::MessageBox& message_box)
+    : CalculatorWindow(controls, decimal_separator, message_box) {
+    expose("Delta_T", &Delta_T);
+    expose("Pribor", &Pribor);
+    expose("UpDown_Tip_Min", &UpDown_Tip_Min);
+    expose("UpDown_Tip_Max", &UpDown_Tip_Max);
+    expose("UpDown_sec_Min", &UpDown_sec_Min);
+    expose("UpDown_sec_Max", &UpDown_sec_Max);
+    calc::install_steppers(*this, ln_steppers);
+    calc::connect_temperature_boxes(*this, Delta_T);
+}
+
+void LnWindowBase::update_output_designation() {
+    calc::Form& f = form();
+    Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" +
+             f.text("Sekchia");
+    f.set_text("cmdRaschet", "Произвести расчёт теплопроизводительности прибора " + Pribor);
+}
+
+void LnWindowBase::apply_size_limits(bool keep_section_count) {
+    calc::Form& f = form();
+    const std::int16_t c = saturate_to_int16(read_number(f.text("Tip")));
+    const std::int16_t m = saturate_to_int16(read_number(f.text("Combo1")));
+    if (m >= 300 && m <= 500) {
+        UpDown_sec_Min = 8;
+        UpDown_sec_Max = 50;
+        if (keep_section_count && read_number(f.text("Sekchia")) < 8)
+            f.set_text("Sekchia", "8");
+        if (m == 500 && c == 4) {
+            UpDown_sec_Max = 35;
+            if (keep_section_count && read_number(f.text("Sekchia")) > 35)
+                f.set_text("Sekchia", "35");
+        }
+    } else if (m >= 750 && m <= 2000) {
+        UpDown_sec_Min = 4;
+        UpDown_sec_Max = 16;
+        if (keep_section_count && read_number(f.text("Sekchia")) > 16)
+            f.set_text("Sekchia", "16");
+        if (c > 3)
+            f.set_text("Tip", "3");
+        UpDown_Tip_Max = 3;
+    }
+}
+
+void LnWindowBase::check_section_count() {
+    calc::Form& f = form();
+    if (read_number(f.text("Sekchia")) > UpDown_sec_Max) {
+        message("Конструкция прибора не допускает количество секций больше " +
+                    calc::int16_text(UpDown_sec_Max),
+                calc::information_icon, "Ограничение количества секций прибора");
+        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Max));
+    }
+}
+
+void LnWindowBase::fill_family_and_sizes() {
+    calc::Form& f = form();
+    for (const char* family : {"ЛН", "ЛНД"})
+        f.add_item("Combo2", family);
+    f.set_text("Combo2", "ЛН");
+    for (const char* size : {"300", "500", "750", "900", "1000", "1200", "1500", "1750", "2000"})
+        f.add_item("Combo1", size);
+    f.set_text("Combo1", "300");
+}
+
+} // namespace ln

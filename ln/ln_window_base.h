@@ -1,0 +1,43 @@
+// What the two ЛН/ЛНД windows share: their bounds, the designation, the
+// section limits set by a picked mounting size, the section-count check and
+// the binding of the calculation to the ЛН/ЛНД catalogue.
+#pragma once
+
+#include "calculator_window.h"
+#include "radiator_calculation.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ln {
+
+class LnWindowBase : public calc::CalculatorWindow {
+  public:
+    LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
+                 calc::MessageBox& message_box);
+
+  protected:
+    // Family, columns, size and section texts as they stand.
+    void update_output_designation();
+
+    // The section and column bounds that a picked mounting size sets; in
+    // the output direction the section count is kept within them.
+    void apply_size_limits(bool keep_section_count);
+
+    // The upper section bound checked on a change of Sekchia.
+    void check_section_count();
+
+    void fill_family_and_sizes();
+
+    static const calc::RadiatorProgram program;
+
+    float Delta_T = 0;
+    std::string Pribor;
+    std::int16_t UpDown_Tip_Min = 0;
+    std::int16_t UpDown_Tip_Max = 0;
+    std::int16_t UpDown_sec_Min = 0;
+    std::int16_t UpDown_sec_Max = 0;
+};
+
+} // namespace ln

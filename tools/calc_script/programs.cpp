@@ -1,0 +1,18 @@
+#include "programs.h"
+
+#include "ln_calc_v2_window.h"
+#include "ln_calc_window.h"
+
+#include <array>
+#include <utility>
+
+WindowFactory find_program(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, WindowFactory>, 2> programs{{
+        {"ln_calc", &ln::make_ln_calc},
+        {"ln_calc_v2", &ln::make_ln_calc_v2},
+    }};
+    for (const auto& [program, factory] : programs)
+        if (program == name)
+            return factory;
+    return nullptr;
+}

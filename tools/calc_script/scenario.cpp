@@ -1,0 +1,203 @@
+#include "scenario.h"
+
+#include "programs.h"
+
+#include <array>
+#include <charconv>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using calc::Control;
+using calc::ControlKind;
+
+// Line feeds inside printed texts are written as the two characters \n.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+class PrintedMessageBox : public calc::MessageBox {
+  public:
+    explicit PrintedMessageBox(std::ostream& out) : out_(out) {}
+    void show(const std::string& text, int code, const std::string& title) override {
+        out_ << "message " << code << " \"" << escaped(title) << "\" " << escaped(text) << '\n';
+    }
+
+  private:
+    std::ostream& out_;
+};
+
+template <typename T> std::string shortest(T value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string variable_text(const calc::VariableValue& value) {
+    struct {
+        std::string operator()(const std::string& s) const { return escaped(s); }
+        std::string operator()(std::int16_t i) const { return std::to_string(i); }
+        std::string operator()(float f) const { return shortest(f); }
+        std::string operator()(double d) const { return shortest(d); }
+    } visitor;
+    return std::visit(visitor, value);
+}
+
+struct Command {
+    std::string_view word;
+    std::string_view name;
+    std::string_view text;
+};
+
+Command split(std::string_view line) {
+    Command c;
+    const auto first = line.find(' ');
+    c.word = line.substr(0, first);
+    if (first == std::string_view::npos)
+        return c;
+    const std::string_view rest = line.substr(first + 1);
+    const auto second = rest.find(' ');
+    c.name = rest.substr(0, second);
+    if (second != std::string_view::npos)
+        c.text = rest.substr(second + 1);
+    return c;
+}
+
+bool has_text(ControlKind kind) {
+    return kind != ControlKind::Line && kind != ControlKind::Picture;
+}
+
+class Scenario {
+  public:
+    Scenario(std::ostream& out) : out_(out), boxes_(out) {}
+
+    // Nothing when the line ran, else the reason it could not.
+    std::optional<std::string> run(const Command& c) {
+        if (c.word == "open")
+            return open(c);
+        if (!window_)
+            return "the first command must be open";
+        if (c.word == "var")
+            return var(c.name);
+        Control* control = window_->form().find(c.name);
+        if (!control)
+            return "no control " + std::string(c.name);
+        return act(c, *control);
+    }
+
+  private:
+    std::optional<std::string> open(const Command& c) {
+        if (window_)
+            return "only one open per scenario";
+        const WindowFactory factory = find_program(c.name);
+        if (!factory)
+            return "no program " + std::string(c.name);
+        if (c.text != "," && c.text != ".")
+            return "the decimal separator must be , or .";
+        window_ = factory(c.text.front(), boxes_);
+        window_->activate();
+        return std::nullopt;
+    }
+
+    std::optional<std::string> var(std::string_view name) {
+        const auto value = window_->variable(name);
+        if (!value)
+            return "no variable " + std::string(name);
+        out_ << name << " = " << variable_text(*value) << '\n';
+        return std::nullopt;
+    }
+
+    std::optional<std::string> act(const Command& c, Control& control) {
+        calc::Form& form = window_->form();
+        const std::string name(c.name);
+        const ControlKind kind = control.kind;
+        if (c.word == "type") {
+            if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox)
+                return name + " is not a text box or list";
+            form.set_text(name, c.text);
+        } else if (c.word == "pick") {
+            if (kind != ControlKind::ComboBox)
+                return name + " is not a list";
+            return pick(control, c.text);
+        } else if (c.word == "click") {
+            if (kind != ControlKind::Button && kind != ControlKind::CheckBox)
+                return name + " is not a button or check box";
+            if (!control.visible)
+                return name + " is hidden";
+            form.click(name);
+        } else if (c.word == "text") {
+            if (!has_text(kind))
+                return name + " has no text";
+            out_ << name << ": " << escaped(control.text) << '\n';
+        } else if (c.word == "shown") {
+            out_ << name << ": " << (control.visible ? "shown" : "hidden") << '\n';
+        } else if (c.word == "list") {
+            if (kind != ControlKind::ComboBox)
+                return name + " is not a list";
+            print_list(control);
+        } else if (c.word == "ticked") {
+            if (kind != ControlKind::CheckBox)
+                return name + " is not a check box";
+            out_ << name << ": " << (control.ticked ? "ticked" : "unticked") << '\n';
+        } else {
+            return "unknown command " + std::string(c.word);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> pick(const Control& list, std::string_view entry) {
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+            if (list.entries[i] == entry) {
+                window_->form().choose_index(list.name, static_cast<int>(i));
+                return std::nullopt;
+            }
+        return list.name + " has no entry " + std::string(entry);
+    }
+
+    void print_list(const Control& list) {
+        out_ << list.name << ": [" << list.index << "]";
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+            out_ << (i == 0 ? " " : " | ") << escaped(list.entries[i]);
+        out_ << '\n';
+    }
+
+    std::ostream& out_;
+    PrintedMessageBox boxes_;
+    std::unique_ptr<calc::CalculatorWindow> window_;
+};
+
+bool skipped(std::string_view line) {
+    const auto first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+} // namespace
+
+int run_scenario(std::istream& in, std::ostream& out, std::ostream& err) {
+    Scenario scenario(out);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (skipped(line))
+            continue;
+        if (const auto failure = scenario.run(split(line))) {
+            out.flush();
+            err << "calc_script: line " << number << ": " << *failure << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
