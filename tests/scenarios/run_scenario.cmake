@@ -1,0 +1,20 @@
+# Runs one scenario through calc_script and compares its standard output
+# and exit status with NAME.expected (and NAME.rc, 0 when absent).
+execute_process(
+    COMMAND ${CALC_SCRIPT} ${SCENARIO}
+    OUTPUT_VARIABLE actual
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+string(REGEX REPLACE "\\.txt$" "" stem "${SCENARIO}")
+file(READ "${stem}.expected" expected)
+set(expected_status 0)
+if(EXISTS "${stem}.rc")
+    file(READ "${stem}.rc" expected_status)
+    string(STRIP "${expected_status}" expected_status)
+endif()
+if(NOT status STREQUAL expected_status)
+    message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\n${errors}")
+endif()
+if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "output differs from ${stem}.expected:\n--- actual\n${actual}--- expected\n${expected}")
+endif()
