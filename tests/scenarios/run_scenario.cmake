@@ -1,10 +1,20 @@
 # Runs one scenario through calc_script and compares its standard output
-# and exit status with NAME.expected (and NAME.rc, 0 when absent).
-execute_process(
-    COMMAND ${CALC_SCRIPT} ${SCENARIO}
-    OUTPUT_VARIABLE actual
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
+# and exit status with NAME.expected (and NAME.rc, 0 when absent). With
+# FROM_STDIN set, the scenario is fed on standard input ("calc_script -").
+if(FROM_STDIN)
+    execute_process(
+        COMMAND ${CALC_SCRIPT} -
+        INPUT_FILE ${SCENARIO}
+        OUTPUT_VARIABLE actual
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+else()
+    execute_process(
+        COMMAND ${CALC_SCRIPT} ${SCENARIO}
+        OUTPUT_VARIABLE actual
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+endif()
 string(REGEX REPLACE "\\.txt$" "" stem "${SCENARIO}")
 file(READ "${stem}.expected" expected)
 set(expected_status 0)
