@@ -40,7 +40,7 @@ double read_radix(std::string_view digits, int radix) {
             break;
         value = value * radix + d;
     }
-    return value;
+    return value > DBL_MAX ? DBL_MAX : value;
 }
 
 // The longest prefix of s that is a decimal number, exponent letter "D"
