@@ -9,10 +9,10 @@ namespace {
 
 class SilentMessageBox : public calc::MessageBox {
   public:
-    void show(const std::string&, int, const std::string&) override {}
+    void show(const std::string &, int, const std::string &) override {}
 };
 
-void activation(benchmark::State& state) {
+void activation(benchmark::State &state) {
     SilentMessageBox boxes;
     for (auto _ : state) {
         auto window = ln::make_ln_calc(',', boxes);
@@ -22,7 +22,7 @@ void activation(benchmark::State& state) {
 }
 BENCHMARK(activation);
 
-void output_press(benchmark::State& state) {
+void output_press(benchmark::State &state) {
     SilentMessageBox boxes;
     auto window = ln::make_ln_calc(',', boxes);
     window->activate();
@@ -33,7 +33,7 @@ void output_press(benchmark::State& state) {
 }
 BENCHMARK(output_press);
 
-void section_search_press(benchmark::State& state) {
+void section_search_press(benchmark::State &state) {
     SilentMessageBox boxes;
     auto window = ln::make_ln_calc(',', boxes);
     window->activate();

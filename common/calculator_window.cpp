@@ -3,17 +3,17 @@
 namespace calc {
 
 CalculatorWindow::CalculatorWindow(std::span<const ControlSpec> controls, char decimal_separator,
-                                   MessageBox& message_box)
+                                   MessageBox &message_box)
     : form_(controls), separator_(decimal_separator), message_box_(message_box) {}
 
 std::optional<VariableValue> CalculatorWindow::variable(std::string_view name) const {
-    for (const auto& [variable_name, ref] : variables_)
+    for (const auto &[variable_name, ref] : variables_)
         if (variable_name == name)
-            return std::visit([](auto* p) { return VariableValue(*p); }, ref);
+            return std::visit([](auto *p) { return VariableValue(*p); }, ref);
     return std::nullopt;
 }
 
-void CalculatorWindow::message(const std::string& text, int code, const std::string& title) {
+void CalculatorWindow::message(const std::string &text, int code, const std::string &title) {
     message_box_.show(text, code, title.empty() ? form_.text("Form1") : title);
 }
 

@@ -21,32 +21,32 @@ using VariableValue = std::variant<std::string, std::int16_t, float, double>;
 class CalculatorWindow {
   public:
     CalculatorWindow(std::span<const ControlSpec> controls, char decimal_separator,
-                     MessageBox& message_box);
+                     MessageBox &message_box);
     virtual ~CalculatorWindow() = default;
-    CalculatorWindow(const CalculatorWindow&) = delete;
-    CalculatorWindow& operator=(const CalculatorWindow&) = delete;
+    CalculatorWindow(const CalculatorWindow &) = delete;
+    CalculatorWindow &operator=(const CalculatorWindow &) = delete;
 
     // Runs once, when the window first becomes active.
     virtual void activate() = 0;
 
-    Form& form() { return form_; }
-    const Form& form() const { return form_; }
+    Form &form() { return form_; }
+    const Form &form() const { return form_; }
     char separator() const { return separator_; }
 
     std::optional<VariableValue> variable(std::string_view name) const;
 
     // Shows a message; with no title of its own the box shows the window's
     // caption.
-    void message(const std::string& text, int code, const std::string& title = {});
+    void message(const std::string &text, int code, const std::string &title = {});
 
   protected:
-    using VariableRef = std::variant<std::string*, std::int16_t*, float*, double*>;
+    using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *>;
     void expose(std::string_view name, VariableRef ref);
 
   private:
     Form form_;
     char separator_;
-    MessageBox& message_box_;
+    MessageBox &message_box_;
     std::vector<std::pair<std::string, VariableRef>> variables_;
 };
 

@@ -47,19 +47,18 @@ struct ControlSpec {
 
 } // namespace calc
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace calc {
 
 // One control table out of several constant parts.
 template <std::size_t... N>
-constexpr std::array<ControlSpec, (N + ...)> join(const std::array<ControlSpec, N>&... parts) {
+constexpr std::array<ControlSpec, (N + ...)> join(const std::array<ControlSpec, N> &...parts) {
     std::array<ControlSpec, (N + ...)> all{};
     std::size_t i = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)),
-      i += N),
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N),
      ...);
     return all;
 }

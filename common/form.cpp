@@ -1,13 +1,13 @@
 #include "form.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace calc {
 namespace {
 
-void run(const std::function<void()>& handler) {
+void run(const std::function<void()> &handler) {
     if (handler)
         handler();
 }
@@ -16,7 +16,7 @@ void run(const std::function<void()>& handler) {
 
 Form::Form(std::span<const ControlSpec> specs) {
     controls_.reserve(specs.size());
-    for (const ControlSpec& spec : specs) {
+    for (const ControlSpec &spec : specs) {
         Control c;
         c.name = spec.name;
         c.kind = spec.kind;
@@ -29,28 +29,30 @@ Form::Form(std::span<const ControlSpec> specs) {
     }
 }
 
-Control* Form::find(std::string_view name) {
+Control *Form::find(std::string_view name) {
     const auto it = std::find_if(controls_.begin(), controls_.end(),
-                                 [&](const Control& c) { return c.name == name; });
+                                 [&](const Control &c) { return c.name == name; });
     return it == controls_.end() ? nullptr : &*it;
 }
 
-const Control* Form::find(std::string_view name) const {
-    return const_cast<Form*>(this)->find(name);
+const Control *Form::find(std::string_view name) const {
+    return const_cast<Form *>(this)->find(name);
 }
 
-Control& Form::at(std::string_view name) {
-    if (Control* c = find(name))
+Control &Form::at(std::string_view name) {
+    if (Control *c = find(name))
         return *c;
     // A handler naming a control its window lacks is a programming error.
     std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.size()), name.data());
     std::abort();
 }
 
-const Control& Form::at(std::string_view name) const { return const_cast<Form*>(this)->at(name); }
+const Control &Form::at(std::string_view name) const {
+    return const_cast<Form *>(this)->at(name);
+}
 
 void Form::set_text(std::string_view name, std::string_view text) {
-    Control& c = at(name);
+    Control &c = at(name);
     if (c.text == text)
         return;
     c.text = text;
@@ -67,13 +69,13 @@ void Form::add_item(std::string_view list, std::string_view entry) {
 }
 
 void Form::clear(std::string_view list) {
-    Control& c = at(list);
+    Control &c = at(list);
     c.entries.clear();
     c.index = -1;
 }
 
 void Form::choose_index(std::string_view list, int index) {
-    Control& c = at(list);
+    Control &c = at(list);
     if (index < 0 || index >= static_cast<int>(c.entries.size()))
         return;
     c.index = index;
@@ -82,7 +84,7 @@ void Form::choose_index(std::string_view list, int index) {
 }
 
 void Form::set_ticked(std::string_view check_box, bool ticked) {
-    Control& c = at(check_box);
+    Control &c = at(check_box);
     if (c.ticked == ticked)
         return;
     c.ticked = ticked;
@@ -90,13 +92,13 @@ void Form::set_ticked(std::string_view check_box, bool ticked) {
 }
 
 void Form::move(std::string_view name, int left, int top) {
-    Control& c = at(name);
+    Control &c = at(name);
     c.place.left = left;
     c.place.top = top;
 }
 
 void Form::click(std::string_view name) {
-    Control& c = at(name);
+    Control &c = at(name);
     if (c.kind == ControlKind::CheckBox)
         set_ticked(name, !c.ticked);
     else

@@ -41,13 +41,13 @@ class Form {
   public:
     explicit Form(std::span<const ControlSpec> specs);
 
-    Control* find(std::string_view name);
-    const Control* find(std::string_view name) const;
-    Control& at(std::string_view name);
-    const Control& at(std::string_view name) const;
-    const std::vector<Control>& controls() const { return controls_; }
+    Control *find(std::string_view name);
+    const Control *find(std::string_view name) const;
+    Control &at(std::string_view name);
+    const Control &at(std::string_view name) const;
+    const std::vector<Control> &controls() const { return controls_; }
 
-    const std::string& text(std::string_view name) const { return at(name).text; }
+    const std::string &text(std::string_view name) const { return at(name).text; }
     void set_text(std::string_view name, std::string_view text);
     void add_item(std::string_view list, std::string_view entry);
     void clear(std::string_view list);

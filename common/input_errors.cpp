@@ -7,13 +7,13 @@
 namespace calc {
 namespace {
 
-void warn(CalculatorWindow& window, const std::string& text) {
+void warn(CalculatorWindow &window, const std::string &text) {
     window.message(text, warning_icon, std::string(input_error_title));
 }
 
 } // namespace
 
-std::optional<std::int16_t> read_int16_input(CalculatorWindow& window, std::string_view box,
+std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, std::string_view box,
                                              std::string_view field) {
     const auto value = round_to_int16(read_number(window.form().text(box)));
     if (!value)
@@ -22,35 +22,35 @@ std::optional<std::int16_t> read_int16_input(CalculatorWindow& window, std::stri
     return value;
 }
 
-void report_int16_overflow(CalculatorWindow& window) {
+void report_int16_overflow(CalculatorWindow &window) {
     warn(window, "Значение вне допустимого диапазона.\nДопустимы целые числа от -32768 до 32767.");
 }
 
-void report_inlet_not_above_outlet(CalculatorWindow& window) {
+void report_inlet_not_above_outlet(CalculatorWindow &window) {
     warn(window, "Температура теплоносителя на входе должна быть выше температуры на выходе.");
 }
 
-void report_negative_head(CalculatorWindow& window) {
+void report_negative_head(CalculatorWindow &window) {
     warn(window, "Температурный напор меньше нуля: температура воздуха в помещении\n"
                  "не может быть выше средней температуры теплоносителя.");
 }
 
-void report_zero_head_for_selection(CalculatorWindow& window) {
+void report_zero_head_for_selection(CalculatorWindow &window) {
     warn(window, "Для расчёта по заданной теплоотдаче температурный напор должен быть больше "
                  "нуля:\nсредняя температура теплоносителя должна быть выше температуры воздуха.");
 }
 
-void report_head_out_of_range(CalculatorWindow& window) {
+void report_head_out_of_range(CalculatorWindow &window) {
     warn(window, "Температурный напор вне допустимого диапазона.\n"
                  "Проверьте температуры теплоносителя и воздуха.");
 }
 
-void report_nominal_overflow(CalculatorWindow& window) {
+void report_nominal_overflow(CalculatorWindow &window) {
     warn(window, "Количество секций слишком велико: номинальная теплоотдача прибора "
                  "превышает 32767 вт.\nУменьшите количество секций.");
 }
 
-void report_result_out_of_range(CalculatorWindow& window) {
+void report_result_out_of_range(CalculatorWindow &window) {
     warn(window, "Результат расчёта вне допустимого диапазона.\n"
                  "Проверьте параметры прибора и температуры.");
 }

@@ -16,15 +16,15 @@ inline constexpr std::string_view input_error_title = "Недопустимые 
 
 // round_to_int16 of the box's number; a warning naming the field when the
 // number does not fit -32768..32767.
-std::optional<std::int16_t> read_int16_input(CalculatorWindow& window, std::string_view box,
+std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, std::string_view box,
                                              std::string_view field);
 
-void report_int16_overflow(CalculatorWindow& window);
-void report_inlet_not_above_outlet(CalculatorWindow& window);
-void report_negative_head(CalculatorWindow& window);
-void report_zero_head_for_selection(CalculatorWindow& window);
-void report_head_out_of_range(CalculatorWindow& window);
-void report_nominal_overflow(CalculatorWindow& window);
-void report_result_out_of_range(CalculatorWindow& window);
+void report_int16_overflow(CalculatorWindow &window);
+void report_inlet_not_above_outlet(CalculatorWindow &window);
+void report_negative_head(CalculatorWindow &window);
+void report_zero_head_for_selection(CalculatorWindow &window);
+void report_head_out_of_range(CalculatorWindow &window);
+void report_nominal_overflow(CalculatorWindow &window);
+void report_result_out_of_range(CalculatorWindow &window);
 
 } // namespace calc

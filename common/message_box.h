@@ -12,7 +12,7 @@ enum MessageCode : int { no_icon = 0, warning_icon = 48, information_icon = 64 }
 class MessageBox {
   public:
     virtual ~MessageBox() = default;
-    virtual void show(const std::string& text, int code, const std::string& title) = 0;
+    virtual void show(const std::string &text, int code, const std::string &title) = 0;
 };
 
 } // namespace calc

@@ -9,9 +9,13 @@
 namespace calc {
 namespace {
 
-bool is_skipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_skipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digit_value(char c, int radix) {
     int v = -1;
@@ -74,8 +78,8 @@ std::string decimal_prefix(std::string_view s) {
     return out;
 }
 
-double parse_decimal(const std::string& number) {
-    const char* first = number.data();
+double parse_decimal(const std::string &number) {
+    const char *first = number.data();
     if (*first == '+')
         ++first;
     double value = 0;
@@ -101,7 +105,7 @@ std::string general_text(double value, int digits, char separator) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     std::string text = buffer;
-    for (char& c : text)
+    for (char &c : text)
         if (c == '.')
             c = separator;
     // A leading zero stays: %G writes "0.5" already.
@@ -138,7 +142,9 @@ std::int16_t saturate_to_int16(double value) {
                      : std::numeric_limits<std::int16_t>::max();
 }
 
-std::string int16_text(std::int16_t value) { return std::to_string(value); }
+std::string int16_text(std::int16_t value) {
+    return std::to_string(value);
+}
 
 std::string single_text(float value, char separator) {
     return general_text(static_cast<double>(value), 7, separator);

@@ -18,7 +18,7 @@ struct Device {
     RadiatorCatalogue catalogue;
 };
 
-std::optional<Device> read_device(CalculatorWindow& window, const RadiatorProgram& program) {
+std::optional<Device> read_device(CalculatorWindow &window, const RadiatorProgram &program) {
     const auto depth = read_int16_input(window, "Tip", program.depth_field);
     if (!depth)
         return std::nullopt;
@@ -31,8 +31,8 @@ std::optional<Device> read_device(CalculatorWindow& window, const RadiatorProgra
 
 // The temperatures must give a positive coolant flow and a head the power
 // law can take: not below 0, and above 0 when the output is inverted.
-bool temperatures_accepted(CalculatorWindow& window, float delta_t,
-                           const CoolantTemperatures& t, bool inverting) {
+bool temperatures_accepted(CalculatorWindow &window, float delta_t, const CoolantTemperatures &t,
+                           bool inverting) {
     if (!(t.inlet > t.outlet)) {
         report_inlet_not_above_outlet(window);
         return false;
@@ -52,16 +52,17 @@ bool temperatures_accepted(CalculatorWindow& window, float delta_t,
     return true;
 }
 
-std::optional<RadiatorOutput> output_of(CalculatorWindow& window, const Device& device,
+std::optional<RadiatorOutput> output_of(CalculatorWindow &window, const Device &device,
                                         std::int16_t sections, float delta_t,
-                                        const CoolantTemperatures& t) {
+                                        const CoolantTemperatures &t) {
     const auto nominal = device.catalogue.nominal_output(sections);
     if (!nominal) {
         report_nominal_overflow(window);
         return std::nullopt;
     }
-    const RadiatorOutput r = device_output(device.exponent, device.catalogue.section_factor(sections),
-                                           *nominal, delta_t, t.inlet, t.outlet);
+    const RadiatorOutput r =
+        device_output(device.exponent, device.catalogue.section_factor(sections), *nominal, delta_t,
+                      t.inlet, t.outlet);
     if (!std::isfinite(r.corrected) || !std::isfinite(r.flow)) {
         report_result_out_of_range(window);
         return std::nullopt;
@@ -71,15 +72,15 @@ std::optional<RadiatorOutput> output_of(CalculatorWindow& window, const Device& 
 
 } // namespace
 
-void calculate_device_output(CalculatorWindow& window, const RadiatorProgram& program,
-                             float delta_t, const std::string& designation, bool write_flow_line) {
+void calculate_device_output(CalculatorWindow &window, const RadiatorProgram &program,
+                             float delta_t, const std::string &designation, bool write_flow_line) {
     const auto device = read_device(window, program);
     if (!device)
         return;
     const auto sections = read_int16_input(window, "Sekchia", "Количество секций");
     if (!sections)
         return;
-    Form& form = window.form();
+    Form &form = window.form();
     const CoolantTemperatures t = read_coolant_temperatures(form);
     if (!temperatures_accepted(window, delta_t, t, false))
         return;
@@ -91,12 +92,12 @@ void calculate_device_output(CalculatorWindow& window, const RadiatorProgram& pr
         form.set_text("Label8", flow_line(r->flow, window.separator()));
 }
 
-void calculate_section_count(CalculatorWindow& window, const RadiatorProgram& program,
+void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &program,
                              float delta_t, std::int16_t lowest, std::int16_t highest) {
     const auto device = read_device(window, program);
     if (!device)
         return;
-    Form& form = window.form();
+    Form &form = window.form();
     const CoolantTemperatures t = read_coolant_temperatures(form);
     if (!temperatures_accepted(window, delta_t, t, true))
         return;

@@ -24,12 +24,12 @@ struct RadiatorProgram {
 
 // Direction 0: the output of the device described in the window, written as
 // the result line with the designation, and the flow line when asked.
-void calculate_device_output(CalculatorWindow& window, const RadiatorProgram& program,
-                             float delta_t, const std::string& designation, bool write_flow_line);
+void calculate_device_output(CalculatorWindow &window, const RadiatorProgram &program,
+                             float delta_t, const std::string &designation, bool write_flow_line);
 
 // Direction 1: the smallest section count from lowest to highest whose
 // device reaches the output typed into Sekchia, and that device's output.
-void calculate_section_count(CalculatorWindow& window, const RadiatorProgram& program,
+void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &program,
                              float delta_t, std::int16_t lowest, std::int16_t highest);
 
 } // namespace calc

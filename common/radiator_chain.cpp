@@ -7,9 +7,9 @@
 namespace calc {
 namespace {
 
-constexpr float nominal_head = 70.0f;       // °C
-constexpr double water_heat = 1.163;        // W·h / (l·°C)
-constexpr float nominal_flow = 360.0f;      // l/h
+constexpr float nominal_head = 70.0f;  // °C
+constexpr double water_heat = 1.163;   // W·h / (l·°C)
+constexpr float nominal_flow = 360.0f; // l/h
 constexpr double flow_exponent = 0.02;
 constexpr double rated_output_margin = 1.05;
 
@@ -49,8 +49,8 @@ RadiatorOutput device_output(float exponent, float section_factor, float nominal
     RadiatorOutput r{};
     r.temperature_factor = single(std::pow(head_ratio(delta_t), static_cast<double>(exponent)) *
                                   static_cast<double>(section_factor));
-    r.output = single(static_cast<double>(nominal_output) *
-                      static_cast<double>(r.temperature_factor));
+    r.output =
+        single(static_cast<double>(nominal_output) * static_cast<double>(r.temperature_factor));
     r.flow = single(coolant_flow(static_cast<double>(r.output), inlet, outlet));
     r.corrected = single(flow_factor(static_cast<double>(r.flow)) * static_cast<double>(r.output));
     return r;
@@ -69,7 +69,7 @@ float required_rated_output(double required, float exponent, float delta_t, doub
     return single(flow_correction * (required * head_correction) * rated_output_margin);
 }
 
-SectionSearch find_section_count(const RadiatorCatalogue& catalogue, std::int16_t lowest,
+SectionSearch find_section_count(const RadiatorCatalogue &catalogue, std::int16_t lowest,
                                  std::int16_t highest, float rated_output) {
     for (int k = lowest; k <= highest; ++k) {
         const auto nominal = catalogue.nominal_output(static_cast<std::int16_t>(k));
@@ -81,7 +81,7 @@ SectionSearch find_section_count(const RadiatorCatalogue& catalogue, std::int16_
     return {SectionSearch::not_found, 0};
 }
 
-std::optional<float> max_radiator_output(const RadiatorCatalogue& catalogue, float exponent,
+std::optional<float> max_radiator_output(const RadiatorCatalogue &catalogue, float exponent,
                                          std::int16_t sections, float delta_t, double inlet,
                                          double outlet) {
     if (!(inlet > outlet) || !std::isfinite(delta_t) || delta_t < 0)

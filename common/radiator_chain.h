@@ -45,13 +45,13 @@ struct SectionSearch {
 
 // The first count from lowest to highest whose nominal output is at least
 // rated_output.
-SectionSearch find_section_count(const RadiatorCatalogue& catalogue, std::int16_t lowest,
+SectionSearch find_section_count(const RadiatorCatalogue &catalogue, std::int16_t lowest,
                                  std::int16_t highest, float rated_output);
 
 // The output at the largest section count, computed in double precision up
 // to the last step; nothing when the temperatures or the catalogue give no
 // finite value.
-std::optional<float> max_radiator_output(const RadiatorCatalogue& catalogue, float exponent,
+std::optional<float> max_radiator_output(const RadiatorCatalogue &catalogue, float exponent,
                                          std::int16_t sections, float delta_t, double inlet,
                                          double outlet);
 

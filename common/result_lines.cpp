@@ -13,7 +13,7 @@ std::string flow_line(float flow, char separator) {
     return "Расход теплоносителя через прибор=" + flow_text(flow, separator) + " л/час.";
 }
 
-void show_not_found(CalculatorWindow& window) {
+void show_not_found(CalculatorWindow &window) {
     window.message("Прибор с заданными параметрами не найден.Измените параметры прибора\n"
                    "или уменьшите требуемую теплоотдачу прибора.",
                    warning_icon, "Изменение параметров прибора");

@@ -16,6 +16,6 @@ std::string result_line(std::string_view designation, float output, char separat
 std::string flow_line(float flow, char separator);
 
 // The warning shown when no device size reaches the required output.
-void show_not_found(CalculatorWindow& window);
+void show_not_found(CalculatorWindow &window);
 
 } // namespace calc

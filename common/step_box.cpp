@@ -5,9 +5,9 @@
 
 namespace calc {
 
-void step_box(CalculatorWindow& window, std::string_view box, StepDirection direction, int step,
-              std::int16_t bound, const std::string& message, const std::string& title) {
-    Form& form = window.form();
+void step_box(CalculatorWindow &window, std::string_view box, StepDirection direction, int step,
+              std::int16_t bound, const std::string &message, const std::string &title) {
+    Form &form = window.form();
     const double current = read_number(form.text(box));
     const auto value =
         round_to_int16(direction == StepDirection::down ? current - step : current + step);
@@ -23,8 +23,8 @@ void step_box(CalculatorWindow& window, std::string_view box, StepDirection dire
     form.set_text(box, int16_text(*value));
 }
 
-void install_steppers(CalculatorWindow& window, std::span<const StepperSpec> steppers) {
-    for (const StepperSpec& s : steppers) {
+void install_steppers(CalculatorWindow &window, std::span<const StepperSpec> steppers) {
+    for (const StepperSpec &s : steppers) {
         window.form().on_click(s.button, [&window, s] {
             std::int16_t bound = s.fixed_bound;
             if (!s.bound_variable.empty())

@@ -14,8 +14,8 @@ namespace calc {
 
 enum class StepDirection { down, up };
 
-void step_box(CalculatorWindow& window, std::string_view box, StepDirection direction, int step,
-              std::int16_t bound, const std::string& message, const std::string& title);
+void step_box(CalculatorWindow &window, std::string_view box, StepDirection direction, int step,
+              std::int16_t bound, const std::string &message, const std::string &title);
 
 // One stepper button of a window. The bound is the window variable named by
 // bound_variable, read at the press, or the fixed number when none is named.
@@ -34,7 +34,7 @@ struct StepperSpec {
 };
 
 // Makes each button of the table run its step_box when clicked.
-void install_steppers(CalculatorWindow& window, std::span<const StepperSpec> steppers);
+void install_steppers(CalculatorWindow &window, std::span<const StepperSpec> steppers);
 
 // The em dash that replaces the design caption of every minus button.
 inline constexpr std::string_view minus_caption = "—";

@@ -8,7 +8,7 @@
 namespace calc {
 namespace {
 
-double temperature_head(const Form& form) {
+double temperature_head(const Form &form) {
     const double inlet = read_number(form.text("TxtTemp_max"));
     const double outlet = read_number(form.text("TxtTemp_min"));
     const double air = read_number(form.text("TxtTemp_voz"));
@@ -17,8 +17,8 @@ double temperature_head(const Form& form) {
 
 } // namespace
 
-void update_temperature_head(CalculatorWindow& window, float& delta_t) {
-    Form& form = window.form();
+void update_temperature_head(CalculatorWindow &window, float &delta_t) {
+    Form &form = window.form();
     delta_t = single(temperature_head(form));
     const double head = temperature_head(form);
     // A head beyond the double range has no number to show; the calculation
@@ -27,12 +27,13 @@ void update_temperature_head(CalculatorWindow& window, float& delta_t) {
     form.set_text("Lbl_Delta_T", "T=" + number + (number.empty() ? "" : " °C"));
 }
 
-void connect_temperature_boxes(CalculatorWindow& window, float& delta_t) {
-    for (const char* box : {"TxtTemp_max", "TxtTemp_min", "TxtTemp_voz"})
-        window.form().on_change(box, [&window, &delta_t] { update_temperature_head(window, delta_t); });
+void connect_temperature_boxes(CalculatorWindow &window, float &delta_t) {
+    for (const char *box : {"TxtTemp_max", "TxtTemp_min", "TxtTemp_voz"})
+        window.form().on_change(box,
+                                [&window, &delta_t] { update_temperature_head(window, delta_t); });
 }
 
-CoolantTemperatures read_coolant_temperatures(const Form& form) {
+CoolantTemperatures read_coolant_temperatures(const Form &form) {
     return {read_number(form.text("TxtTemp_max")), read_number(form.text("TxtTemp_min"))};
 }
 

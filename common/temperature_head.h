@@ -24,18 +24,27 @@ inline constexpr std::size_t temperature_block_size = 11;
 // Frame1(1), its labels and boxes, Lbl_Delta_T and the three lines of the
 // delta sign.
 constexpr std::array<ControlSpec, temperature_block_size>
-temperature_block(const TemperatureBlockPlace& p) {
+temperature_block(const TemperatureBlockPlace &p) {
     using K = ControlKind;
     const int box = p.box_column;
     return {{
         {"Frame1(1)", K::Frame, "Параметры теплового расчёта", p.frame, {}, bold_8},
-        {"Label3(5)", K::Label, "1.Температура теплоносителя на входе °С", {120, 480, 3375, 255},
+        {"Label3(5)",
+         K::Label,
+         "1.Температура теплоносителя на входе °С",
+         {120, 480, 3375, 255},
          "Frame1(1)"},
         {"TxtTemp_max", K::TextBox, "90", {box, 480, 735, 285}, "Frame1(1)"},
-        {"Label3(4)", K::Label, "2.Температура теплоносителя на выходе °С", {120, 840, 3375, 255},
+        {"Label3(4)",
+         K::Label,
+         "2.Температура теплоносителя на выходе °С",
+         {120, 840, 3375, 255},
          "Frame1(1)"},
         {"TxtTemp_min", K::TextBox, "70", {box, 840, 735, 285}, "Frame1(1)"},
-        {"Label3(3)", K::Label, "3.Температура воздуха в помещении °С", {120, 1200, 3375, 255},
+        {"Label3(3)",
+         K::Label,
+         "3.Температура воздуха в помещении °С",
+         {120, 1200, 3375, 255},
          "Frame1(1)"},
         {"TxtTemp_voz", K::TextBox, "20", {box, 1200, 735, 285}, "Frame1(1)"},
         {"Lbl_Delta_T", K::Label, "T=", {p.head_left, p.head_top, 1695, 375}, {}, regular_13},
@@ -47,16 +56,16 @@ temperature_block(const TemperatureBlockPlace& p) {
 
 // Reads the three temperature boxes, sets Delta_T (single precision) and
 // writes "T=" and the double-precision head into Lbl_Delta_T.
-void update_temperature_head(CalculatorWindow& window, float& delta_t);
+void update_temperature_head(CalculatorWindow &window, float &delta_t);
 
 // Installs update_temperature_head as the Change of the three boxes.
-void connect_temperature_boxes(CalculatorWindow& window, float& delta_t);
+void connect_temperature_boxes(CalculatorWindow &window, float &delta_t);
 
 struct CoolantTemperatures {
     double inlet;
     double outlet;
 };
 
-CoolantTemperatures read_coolant_temperatures(const Form& form);
+CoolantTemperatures read_coolant_temperatures(const Form &form);
 
 } // namespace calc

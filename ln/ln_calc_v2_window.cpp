@@ -7,9 +7,9 @@
 
 namespace ln {
 
-LnCalcV2Window::LnCalcV2Window(char decimal_separator, calc::MessageBox& message_box)
+LnCalcV2Window::LnCalcV2Window(char decimal_separator, calc::MessageBox &message_box)
     : LnWindowBase(ln_calc_v2_controls, decimal_separator, message_box) {
-    calc::Form& f = form();
+    calc::Form &f = form();
     f.on_click("Combo1", [this] { size_picked(); });
     f.on_click("Combo2", [this] { update_output_designation(); });
     f.on_change("Sekchia", [this] { sections_changed(); });
@@ -18,7 +18,7 @@ LnCalcV2Window::LnCalcV2Window(char decimal_separator, calc::MessageBox& message
 }
 
 void LnCalcV2Window::activate() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     UpDown_Tip_Min = 1;
     UpDown_Tip_Max = 5;
     UpDown_sec_Min = 8;
@@ -44,7 +44,7 @@ void LnCalcV2Window::sections_changed() {
 
 // No three-column rule here: 4 or 5 columns can be typed at any size.
 void LnCalcV2Window::columns_changed() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     if (calc::read_number(f.text("Tip")) > 5) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5",
                 calc::no_icon);
@@ -58,7 +58,7 @@ void LnCalcV2Window::calculate() {
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc_v2(char decimal_separator,
-                                                     calc::MessageBox& message_box) {
+                                                        calc::MessageBox &message_box) {
     return std::make_unique<LnCalcV2Window>(decimal_separator, message_box);
 }
 

@@ -10,7 +10,7 @@ namespace ln {
 
 class LnCalcV2Window : public LnWindowBase {
   public:
-    LnCalcV2Window(char decimal_separator, calc::MessageBox& message_box);
+    LnCalcV2Window(char decimal_separator, calc::MessageBox &message_box);
     void activate() override;
 
   private:
@@ -22,6 +22,6 @@ class LnCalcV2Window : public LnWindowBase {
 
 // The window as the program starts it.
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc_v2(char decimal_separator,
-                                                       calc::MessageBox& message_box);
+                                                        calc::MessageBox &message_box);
 
 } // namespace ln

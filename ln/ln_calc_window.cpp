@@ -14,16 +14,16 @@ using calc::read_number;
 
 namespace {
 
-constexpr const char* sections_caption = "3. Количество секций по длине";
-constexpr const char* required_output_caption = "3. Требуемая теплоотдача прибора вт.";
+constexpr const char *sections_caption = "3. Количество секций по длине";
+constexpr const char *required_output_caption = "3. Требуемая теплоотдача прибора вт.";
 
 } // namespace
 
-LnCalcWindow::LnCalcWindow(char decimal_separator, calc::MessageBox& message_box)
+LnCalcWindow::LnCalcWindow(char decimal_separator, calc::MessageBox &message_box)
     : LnWindowBase(ln_calc_controls, decimal_separator, message_box) {
     expose("Napr_rasch", &Napr_rasch);
     expose("Q_rasch007", &Q_rasch007);
-    calc::Form& f = form();
+    calc::Form &f = form();
     f.on_click("Combo1", [this] { size_picked(); });
     f.on_click("Combo2", [this] { family_picked(); });
     f.on_click("Combo3", [this] { direction_picked(); });
@@ -33,7 +33,7 @@ LnCalcWindow::LnCalcWindow(char decimal_separator, calc::MessageBox& message_box
 }
 
 void LnCalcWindow::activate() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     UpDown_Tip_Min = 1;
     UpDown_Tip_Max = 4;
     UpDown_sec_Min = 8;
@@ -53,7 +53,7 @@ void LnCalcWindow::activate() {
 }
 
 void LnCalcWindow::update_selection_designation() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1");
     f.set_text("cmdRaschet", "Произвести расчёт количества секций прибора " + Pribor);
 }
@@ -69,16 +69,16 @@ void LnCalcWindow::update_designation_of_direction() {
 // computed from what the window holds (temperatures without a flow, a
 // negative head, numbers out of range).
 bool LnCalcWindow::compute_max_output() {
-    const calc::Form& f = form();
+    const calc::Form &f = form();
     const auto c = calc::round_to_int16(read_number(f.text("Tip")));
     const auto m = calc::round_to_int16(read_number(f.text("Combo1")));
     Q_rasch007 = 0;
     if (!c || !m)
         return false;
     const calc::CoolantTemperatures t = calc::read_coolant_temperatures(f);
-    const auto q = calc::max_radiator_output(program.catalogue_for(*c, *m),
-                                             calc::radiator_exponent(*c, *m), UpDown_sec_Max,
-                                             Delta_T, t.inlet, t.outlet);
+    const auto q =
+        calc::max_radiator_output(program.catalogue_for(*c, *m), calc::radiator_exponent(*c, *m),
+                                  UpDown_sec_Max, Delta_T, t.inlet, t.outlet);
     if (q)
         Q_rasch007 = *q;
     return q.has_value();
@@ -97,10 +97,12 @@ void LnCalcWindow::size_picked() {
     update_designation_of_direction();
 }
 
-void LnCalcWindow::family_picked() { update_designation_of_direction(); }
+void LnCalcWindow::family_picked() {
+    update_designation_of_direction();
+}
 
 void LnCalcWindow::direction_picked() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
     const bool output_direction = Napr_rasch == 0;
     f.set_visible("Cmd_sec_plus", output_direction);
@@ -128,7 +130,7 @@ void LnCalcWindow::sections_changed() {
 }
 
 void LnCalcWindow::columns_changed() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     const double m = read_number(f.text("Combo1"));
     if (read_number(f.text("Tip")) > 5 && m < 600) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5",
@@ -150,7 +152,7 @@ void LnCalcWindow::calculate() {
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc(char decimal_separator,
-                                                     calc::MessageBox& message_box) {
+                                                     calc::MessageBox &message_box) {
     return std::make_unique<LnCalcWindow>(decimal_separator, message_box);
 }
 

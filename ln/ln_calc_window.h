@@ -10,7 +10,7 @@ namespace ln {
 
 class LnCalcWindow : public LnWindowBase {
   public:
-    LnCalcWindow(char decimal_separator, calc::MessageBox& message_box);
+    LnCalcWindow(char decimal_separator, calc::MessageBox &message_box);
     void activate() override;
 
   private:
@@ -32,6 +32,6 @@ class LnCalcWindow : public LnWindowBase {
 
 // The window as the program starts it.
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc(char decimal_separator,
-                                                    calc::MessageBox& message_box);
+                                                     calc::MessageBox &message_box);
 
 } // namespace ln

@@ -35,16 +35,16 @@ struct FactorBand {
 };
 
 constexpr std::array<FactorBand, 20> factor_bands{{
-    {1, 1, 4, 5, 1.02f},    {1, 1, 6, 7, 1.01f},    {1, 1, 8, 20, 1.0f},
-    {1, 1, 21, 30, 0.99f},  {1, 1, 31, 40, 0.98f},  {1, 1, 41, 50, 0.97f},
-    {2, 3, 4, 5, 1.03f},    {2, 3, 6, 7, 1.02f},    {2, 3, 8, 9, 1.01f},
-    {2, 3, 10, 20, 1.0f},   {2, 3, 21, 30, 0.99f},  {2, 3, 31, 40, 0.98f},
-    {2, 3, 41, 50, 0.96f},  {4, 5, 4, 5, 1.035f},   {4, 5, 6, 7, 1.025f},
-    {4, 5, 8, 9, 1.015f},   {4, 5, 10, 20, 1.0f},   {4, 5, 21, 30, 0.98f},
-    {4, 5, 31, 40, 0.97f},  {4, 5, 41, 50, 0.95f},
+    {1, 1, 4, 5, 1.02f},   {1, 1, 6, 7, 1.01f},   {1, 1, 8, 20, 1.0f},   {1, 1, 21, 30, 0.99f},
+    {1, 1, 31, 40, 0.98f}, {1, 1, 41, 50, 0.97f}, {2, 3, 4, 5, 1.03f},   {2, 3, 6, 7, 1.02f},
+    {2, 3, 8, 9, 1.01f},   {2, 3, 10, 20, 1.0f},  {2, 3, 21, 30, 0.99f}, {2, 3, 31, 40, 0.98f},
+    {2, 3, 41, 50, 0.96f}, {4, 5, 4, 5, 1.035f},  {4, 5, 6, 7, 1.025f},  {4, 5, 8, 9, 1.015f},
+    {4, 5, 10, 20, 1.0f},  {4, 5, 21, 30, 0.98f}, {4, 5, 31, 40, 0.97f}, {4, 5, 41, 50, 0.95f},
 }};
 
-bool is_whole(double v) { return v == static_cast<double>(static_cast<int>(v)); }
+bool is_whole(double v) {
+    return v == static_cast<double>(static_cast<int>(v));
+}
 
 } // namespace
 
@@ -52,7 +52,7 @@ std::optional<float> ln_nominal_output(std::int16_t columns, std::int16_t size,
                                        std::int16_t sections) {
     if (columns < 1 || columns > 4)
         return 0.0f;
-    for (const SizeRow& row : per_section_output) {
+    for (const SizeRow &row : per_section_output) {
         if (row.size != size)
             continue;
         const double cell = row.per_section[static_cast<std::size_t>(columns - 1)];
@@ -68,7 +68,7 @@ std::optional<float> ln_nominal_output(std::int16_t columns, std::int16_t size,
 }
 
 float ln_section_factor(std::int16_t columns, std::int16_t sections) {
-    for (const FactorBand& band : factor_bands)
+    for (const FactorBand &band : factor_bands)
         if (columns >= band.first_columns && columns <= band.last_columns &&
             sections >= band.first_sections && sections <= band.last_sections)
             return band.factor;

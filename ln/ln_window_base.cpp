@@ -18,7 +18,7 @@ const calc::RadiatorProgram LnWindowBase::program{
     }};
 
 LnWindowBase::LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
-                           calc::MessageBox& message_box)
+                           calc::MessageBox &message_box)
     : CalculatorWindow(controls, decimal_separator, message_box) {
     expose("Delta_T", &Delta_T);
     expose("Pribor", &Pribor);
@@ -31,14 +31,14 @@ LnWindowBase::LnWindowBase(std::span<const calc::ControlSpec> controls, char dec
 }
 
 void LnWindowBase::update_output_designation() {
-    calc::Form& f = form();
-    Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" +
-             f.text("Sekchia");
+    calc::Form &f = form();
+    Pribor =
+        f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" + f.text("Sekchia");
     f.set_text("cmdRaschet", "Произвести расчёт теплопроизводительности прибора " + Pribor);
 }
 
 void LnWindowBase::apply_size_limits(bool keep_section_count) {
-    calc::Form& f = form();
+    calc::Form &f = form();
     const std::int16_t c = saturate_to_int16(read_number(f.text("Tip")));
     const std::int16_t m = saturate_to_int16(read_number(f.text("Combo1")));
     if (m >= 300 && m <= 500) {
@@ -63,7 +63,7 @@ void LnWindowBase::apply_size_limits(bool keep_section_count) {
 }
 
 void LnWindowBase::check_section_count() {
-    calc::Form& f = form();
+    calc::Form &f = form();
     if (read_number(f.text("Sekchia")) > UpDown_sec_Max) {
         message("Конструкция прибора не допускает количество секций больше " +
                     calc::int16_text(UpDown_sec_Max),
@@ -73,11 +73,11 @@ void LnWindowBase::check_section_count() {
 }
 
 void LnWindowBase::fill_family_and_sizes() {
-    calc::Form& f = form();
-    for (const char* family : {"ЛН", "ЛНД"})
+    calc::Form &f = form();
+    for (const char *family : {"ЛН", "ЛНД"})
         f.add_item("Combo2", family);
     f.set_text("Combo2", "ЛН");
-    for (const char* size : {"300", "500", "750", "900", "1000", "1200", "1500", "1750", "2000"})
+    for (const char *size : {"300", "500", "750", "900", "1000", "1200", "1500", "1750", "2000"})
         f.add_item("Combo1", size);
     f.set_text("Combo1", "300");
 }

@@ -15,7 +15,7 @@ namespace ln {
 class LnWindowBase : public calc::CalculatorWindow {
   public:
     LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
-                 calc::MessageBox& message_box);
+                 calc::MessageBox &message_box);
 
   protected:
     // Family, columns, size and section texts as they stand.

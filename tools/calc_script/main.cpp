@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string_view>
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::cerr << "usage: calc_script SCENARIO_FILE | -\n";
         return 2;

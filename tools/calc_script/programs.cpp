@@ -11,7 +11,7 @@ WindowFactory find_program(std::string_view name) {
         {"ln_calc", &ln::make_ln_calc},
         {"ln_calc_v2", &ln::make_ln_calc_v2},
     }};
-    for (const auto& [program, factory] : programs)
+    for (const auto &[program, factory] : programs)
         if (program == name)
             return factory;
     return nullptr;

@@ -30,13 +30,13 @@ std::string escaped(std::string_view text) {
 
 class PrintedMessageBox : public calc::MessageBox {
   public:
-    explicit PrintedMessageBox(std::ostream& out) : out_(out) {}
-    void show(const std::string& text, int code, const std::string& title) override {
+    explicit PrintedMessageBox(std::ostream &out) : out_(out) {}
+    void show(const std::string &text, int code, const std::string &title) override {
         out_ << "message " << code << " \"" << escaped(title) << "\" " << escaped(text) << '\n';
     }
 
   private:
-    std::ostream& out_;
+    std::ostream &out_;
 };
 
 template <typename T> std::string shortest(T value) {
@@ -45,9 +45,9 @@ template <typename T> std::string shortest(T value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string variable_text(const calc::VariableValue& value) {
+std::string variable_text(const calc::VariableValue &value) {
     struct {
-        std::string operator()(const std::string& s) const { return escaped(s); }
+        std::string operator()(const std::string &s) const { return escaped(s); }
         std::string operator()(std::int16_t i) const { return std::to_string(i); }
         std::string operator()(float f) const { return shortest(f); }
         std::string operator()(double d) const { return shortest(d); }
@@ -81,24 +81,24 @@ bool has_text(ControlKind kind) {
 
 class Scenario {
   public:
-    Scenario(std::ostream& out) : out_(out), boxes_(out) {}
+    Scenario(std::ostream &out) : out_(out), boxes_(out) {}
 
     // Nothing when the line ran, else the reason it could not.
-    std::optional<std::string> run(const Command& c) {
+    std::optional<std::string> run(const Command &c) {
         if (c.word == "open")
             return open(c);
         if (!window_)
             return "the first command must be open";
         if (c.word == "var")
             return var(c.name);
-        Control* control = window_->form().find(c.name);
+        Control *control = window_->form().find(c.name);
         if (!control)
             return "no control " + std::string(c.name);
         return act(c, *control);
     }
 
   private:
-    std::optional<std::string> open(const Command& c) {
+    std::optional<std::string> open(const Command &c) {
         if (window_)
             return "only one open per scenario";
         const WindowFactory factory = find_program(c.name);
@@ -119,8 +119,8 @@ class Scenario {
         return std::nullopt;
     }
 
-    std::optional<std::string> act(const Command& c, Control& control) {
-        calc::Form& form = window_->form();
+    std::optional<std::string> act(const Command &c, Control &control) {
+        calc::Form &form = window_->form();
         const std::string name(c.name);
         const ControlKind kind = control.kind;
         if (c.word == "type") {
@@ -157,7 +157,7 @@ class Scenario {
         return std::nullopt;
     }
 
-    std::optional<std::string> pick(const Control& list, std::string_view entry) {
+    std::optional<std::string> pick(const Control &list, std::string_view entry) {
         for (std::size_t i = 0; i < list.entries.size(); ++i)
             if (list.entries[i] == entry) {
                 window_->form().choose_index(list.name, static_cast<int>(i));
@@ -166,14 +166,14 @@ class Scenario {
         return list.name + " has no entry " + std::string(entry);
     }
 
-    void print_list(const Control& list) {
+    void print_list(const Control &list) {
         out_ << list.name << ": [" << list.index << "]";
         for (std::size_t i = 0; i < list.entries.size(); ++i)
             out_ << (i == 0 ? " " : " | ") << escaped(list.entries[i]);
         out_ << '\n';
     }
 
-    std::ostream& out_;
+    std::ostream &out_;
     PrintedMessageBox boxes_;
     std::unique_ptr<calc::CalculatorWindow> window_;
 };
@@ -185,7 +185,7 @@ bool skipped(std::string_view line) {
 
 } // namespace
 
-int run_scenario(std::istream& in, std::ostream& out, std::ostream& err) {
+int run_scenario(std::istream &in, std::ostream &out, std::ostream &err) {
     Scenario scenario(out);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

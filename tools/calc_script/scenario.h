@@ -5,4 +5,4 @@
 #include <iosfwd>
 
 // 0 when every line ran; 2 when one could not (the reason on err).
-int run_scenario(std::istream& in, std::ostream& out, std::ostream& err);
+int run_scenario(std::istream &in, std::ostream &out, std::ostream &err);
