@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include "lidorna_calc_window.h"
 #include "ln_calc_v2_window.h"
 #include "ln_calc_window.h"
 
@@ -7,7 +8,8 @@
 #include <utility>
 
 WindowFactory find_program(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, WindowFactory>, 2> programs{{
+    static constexpr std::array<std::pair<std::string_view, WindowFactory>, 3> programs{{
+        {"lidorna_calc", &lidorna::make_lidorna_calc},
         {"ln_calc", &ln::make_ln_calc},
         {"ln_calc_v2", &ln::make_ln_calc_v2},
     }};

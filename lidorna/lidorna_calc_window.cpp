@@ -1,0 +1,265 @@
+#include "lidorna_calc_window.h"
+
+#include "lidorna_catalogue.h"
+#include "lidorna_controls.h"
+#include "lidorna_section_limits.h"
+#include "number_text.h"
+#include "output_hint.h"
+#include "radiator_chain.h"
+#include "step_box.h"
+#include "temperature_head.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace lidorna {
+
+using calc::read_number;
+
+namespace {
+
+constexpr std::array<std::string_view, 2> directions{"теплоотдачи прибора",
+                                                     "по заданной теплоотдаче"};
+constexpr std::array<std::string_view, 3> models{"Лидорна", "Лидорна A25", "Лидорна A40"};
+constexpr std::array<std::string_view, 9> sizes{"155",  "300",  "500",  "750", "1000",
+                                                "1250", "1500", "1750", "2000"};
+
+constexpr std::string_view size_caption = "2. Монтажный размер прибора, мм.";
+constexpr std::string_view sections_caption = "3. Количество секций по длине";
+constexpr std::string_view required_output_caption = "3. Требуемая теплоотдача прибора вт.";
+
+constexpr std::int16_t lowest_sections = 3;
+
+// The hint is the largest output less 40 W after a pick, less 30 W after an
+// edit of the rows.
+constexpr double margin_after_pick = 40;
+constexpr double margin_after_rows_edit = 30;
+
+// Typed rows beyond these are brought back: to 5 below 600 mm, to 3 above.
+constexpr double most_rows_below_600 = 5;
+constexpr double most_rows_above_600 = 3;
+
+calc::RadiatorCatalogue catalogue_of(std::int16_t model, std::int16_t rows, std::int16_t size) {
+    return calc::RadiatorCatalogue{
+        [=](std::int16_t sections) { return lidorna_nominal_output(model, rows, size, sections); },
+        [=](std::int16_t sections) { return lidorna_section_factor(rows, sections); }};
+}
+
+} // namespace
+
+LidornaCalcWindow::LidornaCalcWindow(char decimal_separator, calc::MessageBox &message_box)
+    : CalculatorWindow(lidorna_calc_controls, decimal_separator, message_box),
+      program{"Количество рядов по глубине", [this](std::int16_t rows, std::int16_t size) {
+                  return catalogue_of(chosen_model(), rows, size);
+              }} {
+    expose("Delta_T", &Delta_T);
+    expose("Pribor", &Pribor);
+    expose("Napr_rasch", &Napr_rasch);
+    expose("UpDown_sec_Min", &UpDown_sec_Min);
+    expose("UpDown_sec_Max", &UpDown_sec_Max);
+    expose("UpDown_Tip_Min", &UpDown_Tip_Min);
+    expose("UpDown_Tip_Max", &UpDown_Tip_Max);
+    expose("Q_rasch007", &Q_rasch007);
+    calc::install_steppers(*this, lidorna_steppers);
+    calc::connect_temperature_boxes(*this, Delta_T);
+    calc::Form &f = form();
+    f.on_click("Combo1", [this] { apply_size_limits(); });
+    f.on_click("Combo2", [this] { model_picked(); });
+    f.on_click("Combo3", [this] { direction_picked(); });
+    f.on_change("Sekchia", [this] { sections_changed(); });
+    f.on_change("Tip", [this] { rows_changed(); });
+    f.on_click("cmdRaschet", [this] { calculate(); });
+}
+
+void LidornaCalcWindow::activate() {
+    calc::Form &f = form();
+    UpDown_Tip_Min = 1;
+    UpDown_Tip_Max = 2;
+    UpDown_sec_Min = lowest_sections;
+    UpDown_sec_Max = 32;
+    f.set_text("Cmd_sec_minus", calc::minus_caption);
+    f.set_text("Cmd_tip_minus", calc::minus_caption);
+    f.set_text("Tip", calc::int16_text(UpDown_Tip_Min));
+    fill_lists();
+    f.set_text("Label9", size_caption);
+    f.set_text("Label7", sections_caption);
+    f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
+    calc::update_temperature_head(*this, Delta_T);
+    update_output_designation();
+}
+
+// Each list shows its first entry; choosing the model and the size runs
+// their Click handling.
+void LidornaCalcWindow::fill_lists() {
+    calc::Form &f = form();
+    for (std::string_view direction : directions)
+        f.add_item("Combo3", direction);
+    f.set_text("Combo3", directions.front());
+    Napr_rasch = 0;
+    for (std::string_view model : models)
+        f.add_item("Combo2", model);
+    f.choose_index("Combo2", 0);
+    f.set_text("Combo2", models.front());
+    for (std::string_view size : sizes)
+        f.add_item("Combo1", size);
+    f.choose_index("Combo1", 0);
+    f.set_text("Combo1", sizes.front());
+}
+
+// The catalogue and the bounds follow the chosen entry of Combo2, never its
+// text.
+std::int16_t LidornaCalcWindow::chosen_model() const {
+    return static_cast<std::int16_t>(form().at("Combo2").index);
+}
+
+void LidornaCalcWindow::update_output_designation() {
+    calc::Form &f = form();
+    Pribor =
+        f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" + f.text("Sekchia");
+    f.set_text("cmdRaschet", "Произвести расчёт теплопроизводительности прибора " + Pribor);
+}
+
+void LidornaCalcWindow::update_selection_designation() {
+    calc::Form &f = form();
+    Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1");
+    f.set_text("cmdRaschet", "Произвести расчёт количества секций прибора " + Pribor);
+}
+
+void LidornaCalcWindow::update_designation_of_direction() {
+    if (Napr_rasch == 0)
+        update_output_designation();
+    else if (Napr_rasch == 1)
+        update_selection_designation();
+}
+
+// The bound for the chosen model, rows and size; a combination the table
+// does not name keeps the bound left from an earlier choice. A typed number
+// beyond the 16-bit range compares as its true value would.
+void LidornaCalcWindow::apply_highest_section_count() {
+    const calc::Form &f = form();
+    const std::int16_t rows = calc::saturate_to_int16(read_number(f.text("Tip")));
+    const std::int16_t size = calc::saturate_to_int16(read_number(f.text("Combo1")));
+    if (const auto highest = lidorna_highest_section_count(chosen_model(), rows, size))
+        UpDown_sec_Max = *highest;
+}
+
+void LidornaCalcWindow::apply_size_limits() {
+    calc::Form &f = form();
+    UpDown_sec_Min = lowest_sections;
+    if (read_number(f.text("Sekchia")) < lowest_sections)
+        f.set_text("Sekchia", calc::int16_text(lowest_sections));
+    apply_highest_section_count();
+    if (Napr_rasch == 0) {
+        if (read_number(f.text("Sekchia")) > UpDown_sec_Max)
+            f.set_text("Sekchia", calc::int16_text(UpDown_sec_Max));
+        update_output_designation();
+    } else if (Napr_rasch == 1) {
+        compute_max_output();
+        update_selection_designation();
+    }
+}
+
+// Sets Q_rasch007, the output of the chosen device at UpDown_sec_Max
+// sections, and writes the hint. Without a largest output (rows or size
+// beyond the 16-bit range, temperatures without a flow, a negative head, a
+// nominal output beyond the 16-bit range) Q_rasch007 is 0, the hint shows
+// no number and the result is false.
+bool LidornaCalcWindow::compute_max_output() {
+    const calc::Form &f = form();
+    const auto rows = calc::round_to_int16(read_number(f.text("Tip")));
+    const auto size = calc::round_to_int16(read_number(f.text("Combo1")));
+    std::optional<float> q;
+    if (rows && size) {
+        const calc::CoolantTemperatures t = calc::read_coolant_temperatures(f);
+        q = calc::max_radiator_output(catalogue_of(chosen_model(), *rows, *size),
+                                      calc::radiator_exponent(*rows, *size), UpDown_sec_Max,
+                                      Delta_T, t.inlet, t.outlet);
+    }
+    Q_rasch007 = q.value_or(0.0f);
+    show_max_output_hint(q.has_value(), margin_after_pick);
+    return q.has_value();
+}
+
+void LidornaCalcWindow::show_max_output_hint(bool computed, double margin) {
+    form().set_text("Sekchia", computed ? calc::output_hint(Q_rasch007, margin, separator()) : "");
+}
+
+void LidornaCalcWindow::model_picked() {
+    calc::Form &f = form();
+    update_designation_of_direction();
+    // The models A25 and A40 have no 155 mm size.
+    if (f.at("Combo1").index == 0 && chosen_model() > 0)
+        f.choose_index("Combo1", 1);
+    apply_size_limits();
+}
+
+void LidornaCalcWindow::direction_picked() {
+    calc::Form &f = form();
+    Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
+    const bool output_direction = Napr_rasch == 0;
+    f.set_visible("Cmd_sec_plus", output_direction);
+    f.set_visible("Cmd_sec_minus", output_direction);
+    if (output_direction) {
+        f.set_text("Label7", sections_caption);
+        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
+        f.set_visible("Label8", true);
+        update_output_designation();
+    } else {
+        f.set_text("Label7", required_output_caption);
+        f.set_text("Sekchia", "");
+        compute_max_output();
+        f.set_visible("Label8", false);
+        update_selection_designation();
+    }
+}
+
+// In the search direction the box holds the required output, which only
+// the calculation reads.
+void LidornaCalcWindow::sections_changed() {
+    if (Napr_rasch != 0)
+        return;
+    calc::Form &f = form();
+    if (read_number(f.text("Sekchia")) > UpDown_sec_Max) {
+        message("Конструкция прибора не допускает количество секций больше " +
+                    calc::int16_text(UpDown_sec_Max),
+                calc::information_icon, "Ограничение количества секций прибора");
+        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Max));
+    }
+    update_output_designation();
+    apply_size_limits();
+}
+
+// Typed rows only: the rows stepper keeps within 1 and 2. A size of exactly
+// 600 mm takes neither check.
+void LidornaCalcWindow::rows_changed() {
+    calc::Form &f = form();
+    if (read_number(f.text("Tip")) > most_rows_below_600 && read_number(f.text("Combo1")) < 600) {
+        message("Конструкция прибора не допускает количество колонок по глубине больше 5",
+                calc::no_icon);
+        f.set_text("Tip", "5");
+    }
+    const double size = read_number(f.text("Combo1"));
+    if (read_number(f.text("Tip")) > most_rows_above_600 && size > 600 && size <= 2000)
+        f.set_text("Tip", "3");
+    if (Napr_rasch == 0) {
+        update_output_designation();
+    } else if (Napr_rasch == 1) {
+        show_max_output_hint(compute_max_output(), margin_after_rows_edit);
+        update_selection_designation();
+    }
+}
+
+void LidornaCalcWindow::calculate() {
+    if (Napr_rasch == 0)
+        calc::calculate_device_output(*this, program, Delta_T, Pribor, true);
+    else if (Napr_rasch == 1)
+        calc::calculate_section_count(*this, program, Delta_T, UpDown_sec_Min, UpDown_sec_Max);
+}
+
+std::unique_ptr<calc::CalculatorWindow> make_lidorna_calc(char decimal_separator,
+                                                          calc::MessageBox &message_box) {
+    return std::make_unique<LidornaCalcWindow>(decimal_separator, message_box);
+}
+
+} // namespace lidorna

@@ -1,0 +1,106 @@
+// The control table and the steppers of the lidorna_calc window (twips;
+// fonts "MS Sans Serif" with the Cyrillic character set).
+#pragma once
+
+#include "control_spec.h"
+#include "step_box.h"
+#include "temperature_head.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lidorna {
+
+using calc::Align;
+using calc::ControlKind;
+using calc::ControlSpec;
+
+inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
+    {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
+
+inline constexpr calc::Font bold_underlined_9{9.75, true, false, true};
+inline constexpr calc::Font bold_italic_8{8.25, true, true};
+
+inline constexpr std::array<ControlSpec, 21> lidorna_own_controls{{
+    {"Form1",
+     ControlKind::Window,
+     "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ \"Тенгал\"  г.Ставель",
+     {1110, 1470, 10905, 4395}},
+    {"Label1",
+     ControlKind::Label,
+     "Радиатор типа Лидорны",
+     {960, 120, 3135, 255},
+     {},
+     bold_underlined_9},
+    {"Label2",
+     ControlKind::Label,
+     "(движение теплоносителя \"сверху-вниз\")",
+     {4080, 120, 4095, 255},
+     {},
+     bold_italic_8},
+    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
+    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
+    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
+    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3975, 360}, {}, calc::regular_9},
+    {"Frame1(0)",
+     ControlKind::Frame,
+     "Параметры радиатора",
+     {240, 960, 4935, 1695},
+     {},
+     calc::bold_8},
+    {"Label3(0)",
+     ControlKind::Label,
+     "1. Количество рядов по глубине (1 или 2)",
+     {120, 480, 3375, 255},
+     "Frame1(0)"},
+    {"Tip", ControlKind::TextBox, "Text2", {3360, 480, 855, 285}, "Frame1(0)"},
+    {"Cmd_tip_plus", ControlKind::Button, "+", {4420, 400, 255, 195}, "Frame1(0)"},
+    {"Cmd_tip_minus", ControlKind::Button, "-", {4420, 620, 255, 195}, "Frame1(0)"},
+    {"Label9", ControlKind::Label, "Label9", {120, 840, 3135, 375}, "Frame1(0)"},
+    {"Combo1", ControlKind::ComboBox, "Combo1", {3360, 840, 1335, 315}, "Frame1(0)"},
+    {"Label7", ControlKind::Label, "Label7", {120, 1200, 3135, 255}, "Frame1(0)"},
+    {"Sekchia", ControlKind::TextBox, "Text2", {3360, 1200, 855, 285}, "Frame1(0)"},
+    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
+    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
+    {"cmdRaschet",
+     ControlKind::Button,
+     "Произвести расчёт теплопроизводительности прибора",
+     {240, 2760, 10335, 375},
+     {},
+     calc::bold_8},
+    {"Label5",
+     ControlKind::Label,
+     "Теплоотдача прибора",
+     {2520, 3480, 8055, 255},
+     {},
+     calc::bold_12,
+     Align::Right},
+    {"Label8",
+     ControlKind::Label,
+     "Расход теплоносителя",
+     {2520, 3960, 8055, 375},
+     {},
+     calc::bold_12,
+     Align::Right},
+}};
+
+inline constexpr auto lidorna_calc_controls =
+    calc::join(lidorna_own_controls, calc::temperature_block(lidorna_temperature_place));
+
+// Every row of the table names its control (no row left over by the count).
+static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),
+                           [](const ControlSpec &c) { return c.name.empty(); }));
+
+// The section and rows steppers.
+inline constexpr std::array<calc::StepperSpec, 4> lidorna_steppers{{
+    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
+     "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора"},
+    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,
+     "Секций не может быть больше ", true, "", "Ограничение по секциям прибора"},
+    {"Cmd_tip_minus", "Tip", calc::StepDirection::down, 1, "UpDown_Tip_Min", 0,
+     "Тип прибора не может быть меньше ", true, "", "Ограничение по типу прибора"},
+    {"Cmd_tip_plus", "Tip", calc::StepDirection::up, 1, "UpDown_Tip_Max", 0,
+     "Тип прибора не может быть больше ", true, "", "Ограничение по типу прибора"},
+}};
+
+} // namespace lidorna
