@@ -36,10 +36,6 @@ constexpr std::int16_t lowest_sections = 3;
 constexpr double margin_after_pick = 40;
 constexpr double margin_after_rows_edit = 30;
 
-// Typed rows beyond these are brought back: to 5 below 600 mm, to 3 above.
-constexpr double most_rows_below_600 = 5;
-constexpr double most_rows_above_600 = 3;
-
 calc::RadiatorCatalogue catalogue_of(std::int16_t model, std::int16_t rows, std::int16_t size) {
     return calc::RadiatorCatalogue{
         [=](std::int16_t sections) { return lidorna_nominal_output(model, rows, size, sections); },
@@ -64,7 +60,7 @@ LidornaCalcWindow::LidornaCalcWindow(char decimal_separator, calc::MessageBox &m
     calc::install_steppers(*this, lidorna_steppers);
     calc::connect_temperature_boxes(*this, Delta_T);
     calc::Form &f = form();
-    f.on_click("Combo1", [this] { apply_size_limits(); });
+    f.on_click("Combo1", [this] { size_picked(); });
     f.on_click("Combo2", [this] { model_picked(); });
     f.on_click("Combo3", [this] { direction_picked(); });
     f.on_change("Sekchia", [this] { sections_changed(); });
@@ -185,6 +181,10 @@ void LidornaCalcWindow::show_max_output_hint(bool computed, double margin) {
     form().set_text("Sekchia", computed ? calc::output_hint(Q_rasch007, margin, separator()) : "");
 }
 
+void LidornaCalcWindow::size_picked() {
+    apply_size_limits();
+}
+
 void LidornaCalcWindow::model_picked() {
     calc::Form &f = form();
     update_designation_of_direction();
@@ -230,24 +230,31 @@ void LidornaCalcWindow::sections_changed() {
     apply_size_limits();
 }
 
-// Typed rows only: the rows stepper keeps within 1 and 2. A size of exactly
-// 600 mm takes neither check.
 void LidornaCalcWindow::rows_changed() {
-    calc::Form &f = form();
-    if (read_number(f.text("Tip")) > most_rows_below_600 && read_number(f.text("Combo1")) < 600) {
-        message("Конструкция прибора не допускает количество колонок по глубине больше 5",
-                calc::no_icon);
-        f.set_text("Tip", "5");
-    }
-    const double size = read_number(f.text("Combo1"));
-    if (read_number(f.text("Tip")) > most_rows_above_600 && size > 600 && size <= 2000)
-        f.set_text("Tip", "3");
+    limit_typed_rows();
     if (Napr_rasch == 0) {
         update_output_designation();
     } else if (Napr_rasch == 1) {
         show_max_output_hint(compute_max_output(), margin_after_rows_edit);
         update_selection_designation();
     }
+}
+
+// Typed rows only (the rows stepper keeps within 1 and 2): more than 5
+// below 600 mm are brought back to 5 with a message, more than 3 from 601
+// to 2000 mm to 3 without one; exactly 600 mm takes neither check. The
+// typed numbers are compared as they read, not rounded.
+void LidornaCalcWindow::limit_typed_rows() {
+    calc::Form &f = form();
+    const auto rows = [&f] { return read_number(f.text("Tip")); };
+    const auto size = [&f] { return read_number(f.text("Combo1")); };
+    if (rows() > 5 && size() < 600) {
+        message("Конструкция прибора не допускает количество колонок по глубине больше 5",
+                calc::no_icon);
+        f.set_text("Tip", "5");
+    }
+    if (rows() > 3 && size() > 600 && size() <= 2000)
+        f.set_text("Tip", "3");
 }
 
 void LidornaCalcWindow::calculate() {

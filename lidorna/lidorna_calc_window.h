@@ -18,15 +18,19 @@ class LidornaCalcWindow : public calc::CalculatorWindow {
     void activate() override;
 
   private:
+    void size_picked();      // Combo1 Click
     void model_picked();     // Combo2 Click
     void direction_picked(); // Combo3 Click
     void sections_changed(); // Sekchia Change
     void rows_changed();     // Tip Change
     void calculate();        // cmdRaschet Click
 
-    // The Click of Combo1, also run by the model pick and the section edit.
+    // The Click handling of Combo1, also run by the model pick and the
+    // section edit: the section bounds, the count kept within them in the
+    // output direction, the hint in the search direction.
     void apply_size_limits();
     void apply_highest_section_count();
+    void limit_typed_rows();
 
     void update_output_designation();
     void update_selection_designation();
