@@ -53,15 +53,19 @@ const Control &Form::at(std::string_view name) const {
 
 void Form::set_text(std::string_view name, std::string_view text) {
     Control &c = at(name);
+    if (c.kind == ControlKind::ComboBox) {
+        // Even an unchanged text chooses its entry: the entries may have been
+        // refilled since it was written.
+        c.text = text;
+        const auto it = std::find(c.entries.begin(), c.entries.end(), c.text);
+        c.index = it == c.entries.end() ? -1 : static_cast<int>(it - c.entries.begin());
+        return;
+    }
     if (c.text == text)
         return;
     c.text = text;
-    if (c.kind == ControlKind::ComboBox) {
-        const auto it = std::find(c.entries.begin(), c.entries.end(), c.text);
-        c.index = it == c.entries.end() ? -1 : static_cast<int>(it - c.entries.begin());
-    } else if (c.kind == ControlKind::TextBox) {
+    if (c.kind == ControlKind::TextBox)
         run(c.on_change);
-    }
 }
 
 void Form::add_item(std::string_view list, std::string_view entry) {
