@@ -25,6 +25,8 @@ inline constexpr Font bold_9{9.75, true};
 inline constexpr Font regular_9{9.75};
 inline constexpr Font bold_12{12.0, true};
 inline constexpr Font regular_13{13.5};
+inline constexpr Font bold_underlined_9{9.75, true, false, true};
+inline constexpr Font bold_italic_8{8.25, true, true};
 
 // A place in twips. For a line, (left, top) is one end and (width, height)
 // holds the other end's coordinates.

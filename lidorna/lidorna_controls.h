@@ -18,9 +18,6 @@ using calc::ControlSpec;
 inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr calc::Font bold_underlined_9{9.75, true, false, true};
-inline constexpr calc::Font bold_italic_8{8.25, true, true};
-
 inline constexpr std::array<ControlSpec, 21> lidorna_own_controls{{
     {"Form1",
      ControlKind::Window,
@@ -31,13 +28,13 @@ inline constexpr std::array<ControlSpec, 21> lidorna_own_controls{{
      "Радиатор типа Лидорны",
      {960, 120, 3135, 255},
      {},
-     bold_underlined_9},
+     calc::bold_underlined_9},
     {"Label2",
      ControlKind::Label,
      "(движение теплоносителя \"сверху-вниз\")",
      {4080, 120, 4095, 255},
      {},
-     bold_italic_8},
+     calc::bold_italic_8},
     {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
     {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
     {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
