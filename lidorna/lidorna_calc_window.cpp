@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "output_hint.h"
 #include "radiator_chain.h"
+#include "radiator_window.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
@@ -27,7 +28,6 @@ constexpr std::array<std::string_view, 9> sizes{"155",  "300",  "500",  "750", "
 
 constexpr std::string_view size_caption = "2. Монтажный размер прибора, мм.";
 constexpr std::string_view sections_caption = "3. Количество секций по длине";
-constexpr std::string_view required_output_caption = "3. Требуемая теплоотдача прибора вт.";
 
 constexpr std::int16_t lowest_sections = 3;
 
@@ -110,16 +110,11 @@ std::int16_t LidornaCalcWindow::chosen_model() const {
 }
 
 void LidornaCalcWindow::update_output_designation() {
-    calc::Form &f = form();
-    Pribor =
-        f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" + f.text("Sekchia");
-    f.set_text("cmdRaschet", "Произвести расчёт теплопроизводительности прибора " + Pribor);
+    calc::update_output_designation(form(), Pribor);
 }
 
 void LidornaCalcWindow::update_selection_designation() {
-    calc::Form &f = form();
-    Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1");
-    f.set_text("cmdRaschet", "Произвести расчёт количества секций прибора " + Pribor);
+    calc::update_selection_designation(form(), Pribor);
 }
 
 void LidornaCalcWindow::update_designation_of_direction() {
@@ -198,18 +193,13 @@ void LidornaCalcWindow::direction_picked() {
     calc::Form &f = form();
     Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
     const bool output_direction = Napr_rasch == 0;
-    f.set_visible("Cmd_sec_plus", output_direction);
-    f.set_visible("Cmd_sec_minus", output_direction);
+    calc::show_section_inputs(f, output_direction);
     if (output_direction) {
-        f.set_text("Label7", sections_caption);
         f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
-        f.set_visible("Label8", true);
         update_output_designation();
     } else {
-        f.set_text("Label7", required_output_caption);
         f.set_text("Sekchia", "");
         compute_max_output();
-        f.set_visible("Label8", false);
         update_selection_designation();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control_spec.h"
+#include "frame_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
@@ -18,7 +19,7 @@ using calc::ControlSpec;
 inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlSpec, 21> lidorna_own_controls{{
+inline constexpr std::array<ControlSpec, 10> lidorna_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -29,60 +30,24 @@ inline constexpr std::array<ControlSpec, 21> lidorna_own_controls{{
      {960, 120, 3135, 255},
      {},
      calc::bold_underlined_9},
-    {"Label2",
-     ControlKind::Label,
-     "(движение теплоносителя \"сверху-вниз\")",
-     {4080, 120, 4095, 255},
-     {},
-     calc::bold_italic_8},
     {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
     {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
-    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
-    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3975, 360}, {}, calc::regular_9},
-    {"Frame1(0)",
-     ControlKind::Frame,
-     "Параметры радиатора",
-     {240, 960, 4935, 1695},
-     {},
-     calc::bold_8},
     {"Label3(0)",
      ControlKind::Label,
      "1. Количество рядов по глубине (1 или 2)",
      {120, 480, 3375, 255},
      "Frame1(0)"},
     {"Tip", ControlKind::TextBox, "Text2", {3360, 480, 855, 285}, "Frame1(0)"},
-    {"Cmd_tip_plus", ControlKind::Button, "+", {4420, 400, 255, 195}, "Frame1(0)"},
-    {"Cmd_tip_minus", ControlKind::Button, "-", {4420, 620, 255, 195}, "Frame1(0)"},
     {"Label9", ControlKind::Label, "Label9", {120, 840, 3135, 375}, "Frame1(0)"},
     {"Combo1", ControlKind::ComboBox, "Combo1", {3360, 840, 1335, 315}, "Frame1(0)"},
     {"Label7", ControlKind::Label, "Label7", {120, 1200, 3135, 255}, "Frame1(0)"},
     {"Sekchia", ControlKind::TextBox, "Text2", {3360, 1200, 855, 285}, "Frame1(0)"},
-    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
-    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
-    {"cmdRaschet",
-     ControlKind::Button,
-     "Произвести расчёт теплопроизводительности прибора",
-     {240, 2760, 10335, 375},
-     {},
-     calc::bold_8},
-    {"Label5",
-     ControlKind::Label,
-     "Теплоотдача прибора",
-     {2520, 3480, 8055, 255},
-     {},
-     calc::bold_12,
-     Align::Right},
-    {"Label8",
-     ControlKind::Label,
-     "Расход теплоносителя",
-     {2520, 3960, 8055, 375},
-     {},
-     calc::bold_12,
-     Align::Right},
 }};
 
-inline constexpr auto lidorna_calc_controls =
-    calc::join(lidorna_own_controls, calc::temperature_block(lidorna_temperature_place));
+inline constexpr auto lidorna_calc_controls = calc::join(
+    lidorna_own_controls, calc::radiator_frame_controls(), calc::direction_controls("Combo3"),
+    calc::radiator_stepper_buttons("-"), calc::result_controls(255), calc::flow_controls(),
+    calc::temperature_block(lidorna_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),

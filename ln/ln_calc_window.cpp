@@ -5,19 +5,13 @@
 #include "number_text.h"
 #include "output_hint.h"
 #include "radiator_chain.h"
+#include "radiator_window.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
 namespace ln {
 
 using calc::read_number;
-
-namespace {
-
-constexpr const char *sections_caption = "3. Количество секций по длине";
-constexpr const char *required_output_caption = "3. Требуемая теплоотдача прибора вт.";
-
-} // namespace
 
 LnCalcWindow::LnCalcWindow(char decimal_separator, calc::MessageBox &message_box)
     : LnWindowBase(ln_calc_controls, decimal_separator, message_box) {
@@ -46,16 +40,14 @@ void LnCalcWindow::activate() {
     f.set_text("Combo3", "теплоотдачи прибора");
     Napr_rasch = 0;
     fill_family_and_sizes();
-    f.set_text("Label7", sections_caption);
+    f.set_text("Label7", "3. Количество секций по длине");
     f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
 
 void LnCalcWindow::update_selection_designation() {
-    calc::Form &f = form();
-    Pribor = f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1");
-    f.set_text("cmdRaschet", "Произвести расчёт количества секций прибора " + Pribor);
+    calc::update_selection_designation(form(), Pribor);
 }
 
 void LnCalcWindow::update_designation_of_direction() {
@@ -105,18 +97,13 @@ void LnCalcWindow::direction_picked() {
     calc::Form &f = form();
     Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
     const bool output_direction = Napr_rasch == 0;
-    f.set_visible("Cmd_sec_plus", output_direction);
-    f.set_visible("Cmd_sec_minus", output_direction);
+    calc::show_section_inputs(f, output_direction);
     if (output_direction) {
-        f.set_text("Label7", sections_caption);
         f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
-        f.set_visible("Label8", true);
         update_output_designation();
     } else {
-        f.set_text("Label7", required_output_caption);
         f.set_text("Sekchia", "");
         show_max_output_hint();
-        f.set_visible("Label8", false);
         update_selection_designation();
     }
 }

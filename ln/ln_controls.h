@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control_spec.h"
+#include "frame_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
@@ -17,7 +18,7 @@ using calc::ControlSpec;
 inline constexpr calc::TemperatureBlockPlace ln_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlSpec, 21> ln_calc_own_controls{{
+inline constexpr std::array<ControlSpec, 10> ln_calc_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -28,30 +29,14 @@ inline constexpr std::array<ControlSpec, 21> ln_calc_own_controls{{
      {960, 120, 3135, 255},
      {},
      calc::bold_underlined_9},
-    {"Label2",
-     ControlKind::Label,
-     "(движение теплоносителя \"сверху-вниз\")",
-     {4080, 120, 4095, 255},
-     {},
-     calc::bold_italic_8},
     {"Label4", ControlKind::Label, "Тип прибора", {1920, 525, 1575, 255}, {}, calc::bold_9},
     {"Combo2", ControlKind::ComboBox, "", {3600, 480, 1215, 360}, {}, calc::regular_9},
-    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
-    {"Combo3", ControlKind::ComboBox, "", {6600, 480, 3975, 360}, {}, calc::regular_9},
-    {"Frame1(0)",
-     ControlKind::Frame,
-     "Параметры радиатора",
-     {240, 960, 4935, 1695},
-     {},
-     calc::bold_8},
     {"Label3(0)",
      ControlKind::Label,
      "1. Количество колонок по глубине (1...4)",
      {120, 480, 3375, 255},
      "Frame1(0)"},
     {"Tip", ControlKind::TextBox, "", {3360, 480, 855, 285}, "Frame1(0)"},
-    {"Cmd_tip_plus", ControlKind::Button, "+", {4420, 400, 255, 195}, "Frame1(0)"},
-    {"Cmd_tip_minus", ControlKind::Button, "-", {4420, 620, 255, 195}, "Frame1(0)"},
     {"Label3(1)",
      ControlKind::Label,
      "2. Монтажный размер, мм",
@@ -60,34 +45,17 @@ inline constexpr std::array<ControlSpec, 21> ln_calc_own_controls{{
     {"Combo1", ControlKind::ComboBox, "", {3360, 840, 1335, 315}, "Frame1(0)"},
     {"Label7", ControlKind::Label, "", {120, 1200, 3135, 255}, "Frame1(0)"},
     {"Sekchia", ControlKind::TextBox, "", {3360, 1200, 855, 285}, "Frame1(0)"},
-    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
-    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
-    {"cmdRaschet",
-     ControlKind::Button,
-     "Произвести расчёт теплопроизводительности прибора",
-     {240, 2760, 10335, 375},
-     {},
-     calc::bold_8},
-    {"Label5",
-     ControlKind::Label,
-     "Теплоотдача прибора",
-     {2520, 3480, 8055, 255},
-     {},
-     calc::bold_12,
-     Align::Right},
-    {"Label8",
-     ControlKind::Label,
-     "Расход теплоносителя",
-     {2520, 3960, 8055, 375},
-     {},
-     calc::bold_12,
-     Align::Right},
 }};
 
 inline constexpr auto ln_calc_controls =
-    calc::join(ln_calc_own_controls, calc::temperature_block(ln_temperature_place));
+    calc::join(ln_calc_own_controls, calc::radiator_frame_controls(), calc::direction_controls(""),
+               calc::radiator_stepper_buttons("-"), calc::result_controls(255),
+               calc::flow_controls(), calc::temperature_block(ln_temperature_place));
 
-inline constexpr std::array<ControlSpec, 18> ln_calc_v2_own_controls{{
+// Edition 2: no direction and no flow line, the town left out of the
+// caption, a fixed label for the section count, "--" on the minus buttons
+// until activation.
+inline constexpr std::array<ControlSpec, 10> ln_calc_v2_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"",
@@ -98,28 +66,14 @@ inline constexpr std::array<ControlSpec, 18> ln_calc_v2_own_controls{{
      {960, 120, 3135, 255},
      {},
      calc::bold_underlined_9},
-    {"Label2",
-     ControlKind::Label,
-     "(движение теплоносителя \"сверху-вниз\")",
-     {4080, 120, 4095, 255},
-     {},
-     calc::bold_italic_8},
     {"Label4", ControlKind::Label, "Тип прибора", {1920, 525, 1575, 255}, {}, calc::bold_9},
     {"Combo2", ControlKind::ComboBox, "", {3600, 480, 1215, 360}, {}, calc::regular_9},
-    {"Frame1(0)",
-     ControlKind::Frame,
-     "Параметры радиатора",
-     {240, 960, 4935, 1695},
-     {},
-     calc::bold_8},
     {"Label3(0)",
      ControlKind::Label,
      "1. Количество колонок по глубине (1...5)",
      {120, 480, 3375, 255},
      "Frame1(0)"},
     {"Tip", ControlKind::TextBox, "", {3360, 480, 855, 285}, "Frame1(0)"},
-    {"Cmd_tip_plus", ControlKind::Button, "+", {4420, 400, 255, 195}, "Frame1(0)"},
-    {"Cmd_tip_minus", ControlKind::Button, "--", {4420, 620, 255, 195}, "Frame1(0)"},
     {"Label3(1)",
      ControlKind::Label,
      "2. Монтажный размер, мм",
@@ -132,25 +86,11 @@ inline constexpr std::array<ControlSpec, 18> ln_calc_v2_own_controls{{
      {120, 1200, 3375, 255},
      "Frame1(0)"},
     {"Sekchia", ControlKind::TextBox, "", {3360, 1200, 855, 285}, "Frame1(0)"},
-    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
-    {"Cmd_sec_minus", ControlKind::Button, "--", {4420, 1360, 255, 195}, "Frame1(0)"},
-    {"cmdRaschet",
-     ControlKind::Button,
-     "Произвести расчёт теплопроизводительности прибора",
-     {240, 2760, 10335, 375},
-     {},
-     calc::bold_8},
-    {"Label5",
-     ControlKind::Label,
-     "Теплоотдача прибора",
-     {2520, 3480, 8055, 375},
-     {},
-     calc::bold_12,
-     Align::Right},
 }};
 
-inline constexpr auto ln_calc_v2_controls =
-    calc::join(ln_calc_v2_own_controls, calc::temperature_block(ln_temperature_place));
+inline constexpr auto ln_calc_v2_controls = calc::join(
+    ln_calc_v2_own_controls, calc::radiator_frame_controls(), calc::radiator_stepper_buttons("--"),
+    calc::result_controls(375), calc::temperature_block(ln_temperature_place));
 
 // The four steppers of both editions.
 inline constexpr std::array<calc::StepperSpec, 4> ln_steppers{{

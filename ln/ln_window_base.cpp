@@ -3,6 +3,7 @@
 #include "ln_catalogue.h"
 #include "ln_controls.h"
 #include "number_text.h"
+#include "radiator_window.h"
 #include "temperature_head.h"
 
 namespace ln {
@@ -31,10 +32,7 @@ LnWindowBase::LnWindowBase(std::span<const calc::ControlSpec> controls, char dec
 }
 
 void LnWindowBase::update_output_designation() {
-    calc::Form &f = form();
-    Pribor =
-        f.text("Combo2") + " " + f.text("Tip") + "-" + f.text("Combo1") + "-" + f.text("Sekchia");
-    f.set_text("cmdRaschet", "Произвести расчёт теплопроизводительности прибора " + Pribor);
+    calc::update_output_designation(form(), Pribor);
 }
 
 void LnWindowBase::apply_size_limits(bool keep_section_count) {

@@ -1,0 +1,27 @@
+// What the radiator windows with a designation of family, depth, size and
+// section count share: the designation texts and the section inputs that
+// the calculation direction shows or hides.
+#pragma once
+
+#include "form.h"
+
+#include <string>
+
+namespace calc {
+
+// Combo2 + " " + Tip + "-" + Combo1, then "-" + Sekchia when with_sections:
+// the texts as they stand.
+std::string radiator_designation(const Form &form, bool with_sections);
+
+// Pribor with the section count, shown in the calculate button's caption.
+void update_output_designation(Form &form, std::string &pribor);
+
+// Pribor without the section count, for the section search.
+void update_selection_designation(Form &form, std::string &pribor);
+
+// The output direction shows the section steppers and the flow line and
+// names Sekchia the section count; the search direction hides them and
+// names it the required output.
+void show_section_inputs(Form &form, bool output_direction);
+
+} // namespace calc
