@@ -1,0 +1,435 @@
+#include "form_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gui {
+namespace {
+
+using calc::Control;
+using calc::ControlKind;
+
+// The button that Enter presses wherever the focus is, unless it is on
+// another push button.
+constexpr std::string_view default_button = "cmdRaschet";
+
+QString qt_text(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+Qt::Alignment qt_alignment(calc::Align align) {
+    switch (align) {
+    case calc::Align::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case calc::Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case calc::Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// A straight line between two points of its parent, drawn in the text
+// colour, one pixel wide. The widget covers just the line's box and lets
+// the mouse through.
+class LineWidget : public QWidget {
+  public:
+    explicit LineWidget(QWidget *parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void set_ends(QPoint a, QPoint b) {
+        // QRect(a, b) holds both end pixels.
+        const QRect box = QRect(a, b).normalized();
+        a_ = a - box.topLeft();
+        b_ = b - box.topLeft();
+        if (geometry() != box)
+            setGeometry(box);
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1.0));
+        // Through the middle of the end pixels, so that a level line stays
+        // one pixel thick.
+        const QPointF middle(0.5, 0.5);
+        painter.drawLine(QPointF(a_) + middle, QPointF(b_) + middle);
+    }
+
+  private:
+    QPoint a_;
+    QPoint b_;
+};
+
+// Frames and their labels take the system's tooltip colours.
+void use_frame_colours(QWidget *frame) {
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+}
+
+void use_background_of(QWidget *label, const QWidget *frame) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, frame->palette().color(QPalette::Window));
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+QStringList entries_of(const Control &control) {
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(control.entries.size()));
+    for (const std::string &entry : control.entries)
+        entries.append(qt_text(entry));
+    return entries;
+}
+
+QStringList items_of(const QComboBox &combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.append(combo.itemText(i));
+    return items;
+}
+
+void sync_combo(QComboBox &combo, const Control &control) {
+    QLineEdit &edit = *combo.lineEdit();
+    const QSignalBlocker block_combo(&combo);
+    const QSignalBlocker block_edit(&edit);
+    const QString typed = edit.text();
+    const int cursor = edit.cursorPosition();
+    const QStringList entries = entries_of(control);
+    if (items_of(combo) != entries) {
+        combo.clear();
+        combo.addItems(entries);
+    }
+    if (combo.currentIndex() != control.index)
+        combo.setCurrentIndex(control.index);
+    const QString text = qt_text(control.text);
+    if (edit.text() != text)
+        combo.setEditText(text);
+    // Choosing the index may have rewritten the field with the very text the
+    // user is typing; the cursor stays where it was.
+    if (edit.text() == typed && edit.cursorPosition() != cursor)
+        edit.setCursorPosition(cursor);
+}
+
+} // namespace
+
+// The captions were sized for the narrow "MS Sans Serif": the stand-ins go
+// from the families of about its width to the wider ones.
+void install_font_substitutes() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+}
+
+QFont control_font(const calc::Font &font) {
+    QFont qt_font(QStringLiteral("MS Sans Serif"));
+    qt_font.setStyleHint(QFont::SansSerif);
+    qt_font.setPointSizeF(font.points);
+    // Each attribute is set, so that none is taken from a bold frame around.
+    qt_font.setBold(font.bold);
+    qt_font.setItalic(font.italic);
+    qt_font.setUnderline(font.underline);
+    return qt_font;
+}
+
+FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
+    : QWidget(parent), window_(window) {
+    install_font_substitutes();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    // 1440 twips to the inch: 15 twips a pixel at 96 DPI.
+    pixels_per_twip_ = dpi / 1440.0;
+    setFont(control_font(calc::default_font));
+
+    const auto &controls = window_.form().controls();
+    items_.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        create(i);
+    // The table's order, whatever order the frames were made in.
+    std::sort(items_.begin(), items_.end(),
+              [](const Item &a, const Item &b) { return a.control < b.control; });
+
+    if (const Control *form = window_.form().find("Form1");
+        form && form->place.left != -1 && form->place.top != -1)
+        move(pixels(form->place.left), pixels(form->place.top));
+    set_tab_order();
+    sync();
+}
+
+int FormView::pixels(int twips) const {
+    return static_cast<int>(std::lround(twips * pixels_per_twip_));
+}
+
+const FormView::Item *FormView::item(std::string_view name) const {
+    const auto &controls = window_.form().controls();
+    for (const Item &it : items_)
+        if (controls[it.control].name == name)
+            return &it;
+    return nullptr;
+}
+
+QWidget *FormView::widget(std::string_view name) const {
+    const Item *it = item(name);
+    return it ? it->widget : nullptr;
+}
+
+QWidget *FormView::container(std::string_view parent_name) {
+    if (parent_name.empty())
+        return this;
+    if (QWidget *frame = widget(parent_name))
+        return frame;
+    const auto &controls = window_.form().controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].name == parent_name)
+            return create(i);
+    return this; // a parent the table lacks: place the control in the window
+}
+
+QWidget *FormView::create(std::size_t index) {
+    const Control &control = window_.form().controls()[index];
+    if (QWidget *made = widget(control.name))
+        return made;
+    QWidget *parent = control.kind == ControlKind::Window ? nullptr : container(control.parent);
+    QWidget *w = nullptr;
+    switch (control.kind) {
+    case ControlKind::Window:
+        w = this;
+        break;
+    case ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setAlignment(qt_alignment(control.align));
+        if (parent != this)
+            use_background_of(label, parent);
+        w = label;
+        break;
+    }
+    case ControlKind::TextBox:
+        w = new QLineEdit(parent);
+        break;
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        // Leaving the field with a text that names an entry would otherwise
+        // choose that entry and report it as a pick; here typing picks nothing.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+        w = combo;
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        w = button;
+        break;
+    }
+    case ControlKind::CheckBox:
+        w = new QCheckBox(parent);
+        break;
+    case ControlKind::Frame: {
+        auto *frame = new QGroupBox(parent);
+        use_frame_colours(frame);
+        w = frame;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto *picture = new QFrame(parent);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setAutoFillBackground(true);
+        w = picture;
+        break;
+    }
+    case ControlKind::Line:
+        w = new LineWidget(parent);
+        break;
+    }
+    const QString name = qt_text(control.name);
+    if (w != this) {
+        w->setObjectName(name);
+        w->setAccessibleName(name);
+        w->setFont(control_font(control.font));
+    }
+    connect_user_events(control, w);
+    items_.push_back({index, w});
+    return w;
+}
+
+// Only what the user does reaches the model: typed edits, picks from a list
+// and clicks. Texts the view writes while syncing raise none of these.
+void FormView::connect_user_events(const Control &control, QWidget *w) {
+    const std::string name = control.name;
+    switch (control.kind) {
+    case ControlKind::TextBox:
+        connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, this,
+                [this, name](const QString &text) {
+                    handle([&](calc::Form &form) { form.set_text(name, text.toStdString()); });
+                });
+        break;
+    case ControlKind::ComboBox: {
+        auto *combo = static_cast<QComboBox *>(w);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString &text) {
+            handle([&](calc::Form &form) { form.set_text(name, text.toStdString()); });
+        });
+        connect(combo, &QComboBox::activated, this, [this, name](int index) {
+            handle([&](calc::Form &form) { form.choose_index(name, index); });
+        });
+        break;
+    }
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+        connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, this,
+                [this, name] { handle([&](calc::Form &form) { form.click(name); }); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Tab goes down the window: by the top of each control in the window, then
+// by its left.
+void FormView::set_tab_order() {
+    const auto &controls = window_.form().controls();
+    auto absolute = [&](const Control &control) {
+        QPoint at(control.place.left, control.place.top);
+        for (const Control *c = &control; !c->parent.empty();) {
+            c = window_.form().find(c->parent);
+            if (!c)
+                break;
+            at += QPoint(c->place.left, c->place.top);
+        }
+        return at;
+    };
+    struct Stop {
+        QPoint at;
+        QWidget *widget;
+    };
+    std::vector<Stop> stops;
+    for (const Item &it : items_)
+        if (it.widget != this && (it.widget->focusPolicy() & Qt::TabFocus))
+            stops.push_back({absolute(controls[it.control]), it.widget});
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+QRect FormView::rect_of(const Control &control) const {
+    const calc::Twips &p = control.place;
+    return {pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height)};
+}
+
+void FormView::sync() {
+    for (const Item &it : items_)
+        sync_item(it);
+}
+
+void FormView::sync_item(const Item &it) {
+    const Control &control = window_.form().controls()[it.control];
+    QWidget *w = it.widget;
+    const QSignalBlocker block(w);
+    const QString text = qt_text(control.text);
+    switch (control.kind) {
+    case ControlKind::Window:
+        if (windowTitle() != text)
+            setWindowTitle(text);
+        if (size() != QSize(pixels(control.place.width), pixels(control.place.height)))
+            setFixedSize(pixels(control.place.width), pixels(control.place.height));
+        return; // the window's place on the screen is the user's after it opens
+    case ControlKind::Label:
+        if (auto *label = static_cast<QLabel *>(w); label->text() != text)
+            label->setText(text);
+        break;
+    case ControlKind::TextBox:
+        if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text)
+            edit->setText(text);
+        break;
+    case ControlKind::ComboBox:
+        sync_combo(*static_cast<QComboBox *>(w), control);
+        break;
+    case ControlKind::Button:
+    case ControlKind::CheckBox: {
+        auto *button = static_cast<QAbstractButton *>(w);
+        if (button->text() != text)
+            button->setText(text);
+        if (control.kind == ControlKind::CheckBox && button->isChecked() != control.ticked)
+            button->setChecked(control.ticked);
+        break;
+    }
+    case ControlKind::Frame:
+        if (auto *frame = static_cast<QGroupBox *>(w); frame->title() != text)
+            frame->setTitle(text);
+        break;
+    case ControlKind::Picture:
+        break;
+    case ControlKind::Line: {
+        const calc::Twips &p = control.place;
+        static_cast<LineWidget *>(w)->set_ends({pixels(p.left), pixels(p.top)},
+                                               {pixels(p.width), pixels(p.height)});
+        break;
+    }
+    }
+    if (control.kind != ControlKind::Line && w->geometry() != rect_of(control))
+        w->setGeometry(rect_of(control));
+    if (w->isHidden() == control.visible)
+        w->setVisible(control.visible);
+}
+
+void FormView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        window_.activate();
+    }
+    sync();
+}
+
+void FormView::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Enter on a focused push button presses that button, anywhere else the
+    // calculate button.
+    std::string name(default_button);
+    for (const Item &it : items_)
+        if (it.widget == focusWidget() &&
+            window_.form().controls()[it.control].kind == ControlKind::Button)
+            name = window_.form().controls()[it.control].name;
+    const Item *target = item(name);
+    if (!target || !target->widget->isVisible() || !target->widget->isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    handle([&](calc::Form &form) { form.click(name); });
+}
+
+} // namespace gui

@@ -1,0 +1,74 @@
+// The Qt view of a calculator window: one widget per control of its form
+// model, placed by the model's twips, and the user's typing, picks and
+// clicks fed back into the model. The view keeps no state of the program:
+// after every handled user action it brings all widgets back in line with
+// the model.
+#pragma once
+
+#include "calculator_window.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+class QKeyEvent;
+class QShowEvent;
+
+namespace gui {
+
+// "MS Sans Serif" with its size and style; where the system lacks it, a
+// sans-serif family with Cyrillic letters stands in.
+QFont control_font(const calc::Font &font);
+
+// Registers the stand-ins for "MS Sans Serif"; safe to call more than once.
+void install_font_substitutes();
+
+class FormView : public QWidget {
+  public:
+    explicit FormView(calc::CalculatorWindow &window, QWidget *parent = nullptr);
+
+    // The widget drawn for the named control, or nullptr; the window control
+    // is the view itself.
+    QWidget *widget(std::string_view name) const;
+
+    // Pixels for a length in twips on this screen.
+    int pixels(int twips) const;
+
+    // Texts, captions, entries, chosen index, tick, visibility and place of
+    // every widget as the model holds them; feeds nothing back.
+    void sync();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    struct Item {
+        std::size_t control; // index into the form's controls
+        QWidget *widget;
+    };
+
+    QWidget *create(std::size_t index);
+    QWidget *container(std::string_view parent_name);
+    void connect_user_events(const calc::Control &control, QWidget *widget);
+    void set_tab_order();
+    void sync_item(const Item &item);
+    QRect rect_of(const calc::Control &control) const;
+    const Item *item(std::string_view name) const;
+
+    // Runs one user action on the model, then shows the model's state.
+    template <typename Action> void handle(Action action) {
+        action(window_.form());
+        sync();
+    }
+
+    calc::CalculatorWindow &window_;
+    std::vector<Item> items_;
+    double pixels_per_twip_;
+    bool activated_ = false;
+};
+
+} // namespace gui

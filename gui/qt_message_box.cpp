@@ -1,0 +1,33 @@
+#include "qt_message_box.h"
+
+namespace gui {
+
+QMessageBox::Icon QtMessageBox::icon_for(int code) {
+    switch (code & 0x70) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case calc::warning_icon:
+        return QMessageBox::Warning;
+    case calc::information_icon:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+void QtMessageBox::show(const std::string &text, int code, const std::string &title) {
+    QString caption = QString::fromStdString(title);
+    if (caption.isEmpty() && parent_)
+        caption = parent_->window()->windowTitle();
+    QMessageBox box(icon_for(code), caption, QString::fromStdString(text), QMessageBox::Ok,
+                    parent_);
+    // A text such as "<16" is not markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace gui

@@ -1,0 +1,38 @@
+#include "run_calculator.h"
+
+#include "form_view.h"
+#include "qt_message_box.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <clocale>
+
+namespace gui {
+
+// The programs read numbers with "." only and stop at any other character.
+// A system separator other than "." (the comma of a Russian system, or one
+// that is no single ASCII character at all) therefore behaves like the
+// comma: a written result is cut at the separator and the programs show
+// whole watts. Writing "," for such a separator keeps that behaviour and
+// keeps every text the programs write in plain ASCII digits and signs.
+char system_decimal_separator() {
+    return QLocale::system().decimalPoint() == QLatin1String(".") ? '.' : ',';
+}
+
+int run_calculator(int argc, char **argv, WindowFactory make_window) {
+    QApplication app(argc, argv);
+    // QApplication takes the system's locale for the C library as well; the
+    // number texts are written with printf-style formatting and put in the
+    // separator themselves, so the C library keeps writing ".".
+    std::setlocale(LC_NUMERIC, "C");
+    QtMessageBox message_box;
+    const std::unique_ptr<calc::CalculatorWindow> window =
+        make_window(system_decimal_separator(), message_box);
+    FormView view(*window);
+    message_box.set_parent(&view);
+    view.show();
+    return app.exec();
+}
+
+} // namespace gui
