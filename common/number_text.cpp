@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace calc {
@@ -97,18 +96,23 @@ double parse_decimal(const std::string &number) {
     return value;
 }
 
-// The value in %G style with the given significant digits, the decimal
-// separator put in and a negative zero written as "0".
+// The value in %G style with the given significant digits (whatever the C
+// library's locale), the decimal separator put in and a negative zero
+// written as "0". A leading zero stays: "0.5".
 std::string general_text(double value, int digits, char separator) {
     if (value == 0)
         return "0";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    std::string text = buffer;
-    for (char &c : text)
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits)
+            .ptr;
+    std::string text(buffer, end);
+    for (char &c : text) {
         if (c == '.')
             c = separator;
-    // A leading zero stays: %G writes "0.5" already.
+        else if (c == 'e')
+            c = 'E';
+    }
     return text;
 }
 
@@ -163,9 +167,11 @@ std::string flow_text(float value, char separator) {
     const double cents = std::round(static_cast<double>(value) * 100.0);
     if (cents == 0)
         return std::string(1, separator) + "00";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(cents));
-    std::string digits = buffer;
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(cents), std::chars_format::fixed, 0)
+            .ptr;
+    std::string digits(buffer, end);
     if (digits.size() < 3)
         digits.insert(0, 3 - digits.size(), '0');
     std::string whole = digits.substr(0, digits.size() - 2);

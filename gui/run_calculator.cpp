@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <clocale>
-
 namespace gui {
 
 // The programs read numbers with "." only and stop at any other character.
@@ -22,10 +20,6 @@ char system_decimal_separator() {
 
 int run_calculator(int argc, char **argv, WindowFactory make_window) {
     QApplication app(argc, argv);
-    // QApplication takes the system's locale for the C library as well; the
-    // number texts are written with printf-style formatting and put in the
-    // separator themselves, so the C library keeps writing ".".
-    std::setlocale(LC_NUMERIC, "C");
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
         make_window(system_decimal_separator(), message_box);

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace gui_test {
 
 MessageBoxCloser::MessageBoxCloser() {
@@ -99,7 +97,6 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
