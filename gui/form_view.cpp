@@ -16,6 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gui {
 namespace {
@@ -131,6 +135,56 @@ void sync_combo(QComboBox &combo, const Control &control) {
     // user is typing; the cursor stays where it was.
     if (edit.text() == typed && edit.cursorPosition() != cursor)
         edit.setCursorPosition(cursor);
+}
+
+// The frame a control's widget stands in: none (the window) for a parent
+// the table lacks or names the window itself, as container() places it.
+std::string_view frame_of(const calc::Form &form, const Control &control) {
+    if (control.parent.empty())
+        return {};
+    const Control *parent = form.find(control.parent);
+    return parent && parent->kind != ControlKind::Window ? std::string_view(control.parent)
+                                                         : std::string_view();
+}
+
+// Appends the tab stops inside the named frame ("" for the window) in rows.
+// Taken by their tops, controls and frames join one row while each starts
+// above the lowest bottom in the row so far; a row goes by left, then by
+// top. A frame without stops takes no place.
+void append_tab_stops(const calc::Form &form, std::string_view frame,
+                      const std::vector<QWidget *> &focusable, std::vector<QWidget *> &stops) {
+    struct Entry {
+        const calc::Twips *place;
+        std::vector<QWidget *> stops;
+    };
+    const auto &controls = form.controls();
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control &control = controls[i];
+        if (control.kind == ControlKind::Window || frame_of(form, control) != frame)
+            continue;
+        Entry entry{&control.place, {}};
+        append_tab_stops(form, control.name, focusable, entry.stops);
+        if (entry.stops.empty() && focusable[i])
+            entry.stops.push_back(focusable[i]);
+        if (!entry.stops.empty())
+            entries.push_back(std::move(entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.place->top < b.place->top; });
+    auto bottom = [](const Entry &e) { return e.place->top + std::max(e.place->height, 0); };
+    for (auto row = entries.begin(); row != entries.end();) {
+        int row_bottom = bottom(*row);
+        auto end = std::next(row);
+        for (; end != entries.end() && end->place->top < row_bottom; ++end)
+            row_bottom = std::max(row_bottom, bottom(*end));
+        std::stable_sort(row, end, [](const Entry &a, const Entry &b) {
+            return a.place->left != b.place->left ? a.place->left < b.place->left
+                                                  : a.place->top < b.place->top;
+        });
+        for (; row != end; ++row)
+            stops.insert(stops.end(), row->stops.begin(), row->stops.end());
+    }
 }
 
 } // namespace
@@ -312,33 +366,20 @@ void FormView::connect_user_events(const Control &control, QWidget *w) {
     }
 }
 
-// Tab goes down the window: by the top of each control in the window, then
-// by its left.
+// Tab goes down the window as a reader does: the window's controls and
+// frames stand in rows (those whose heights overlap share a row), each row
+// read from left to right; a frame's controls are read the same way inside
+// it and take the frame's place.
 void FormView::set_tab_order() {
-    const auto &controls = window_.form().controls();
-    auto absolute = [&](const Control &control) {
-        QPoint at(control.place.left, control.place.top);
-        for (const Control *c = &control; !c->parent.empty();) {
-            c = window_.form().find(c->parent);
-            if (!c)
-                break;
-            at += QPoint(c->place.left, c->place.top);
-        }
-        return at;
-    };
-    struct Stop {
-        QPoint at;
-        QWidget *widget;
-    };
-    std::vector<Stop> stops;
+    const calc::Form &form = window_.form();
+    std::vector<QWidget *> focusable(form.controls().size(), nullptr);
     for (const Item &it : items_)
         if (it.widget != this && (it.widget->focusPolicy() & Qt::TabFocus))
-            stops.push_back({absolute(controls[it.control]), it.widget});
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
-        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
-    });
+            focusable[it.control] = it.widget;
+    std::vector<QWidget *> stops;
+    append_tab_stops(form, "", focusable, stops);
     for (std::size_t i = 1; i < stops.size(); ++i)
-        setTabOrder(stops[i - 1].widget, stops[i].widget);
+        setTabOrder(stops[i - 1], stops[i]);
 }
 
 QRect FormView::rect_of(const Control &control) const {

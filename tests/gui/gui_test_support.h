@@ -73,6 +73,10 @@ class ShownWindow {
     void click(const QString &name);
     void key(const QString &name, Qt::Key key);
 
+    // The controls that Tab presses visit, from the named one until the
+    // focus comes back to it.
+    QStringList tab_order(const QString &first);
+
   private:
     MessageBoxCloser closer_;
     gui::QtMessageBox message_box_;

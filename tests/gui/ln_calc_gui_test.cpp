@@ -14,11 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -236,25 +234,13 @@ TEST(LnCalcView, ControlsStandAtTheirPlaces) {
 TEST(LnCalcView, TabGoesDownTheWindow) {
     ShownWindow w(ln::make_ln_calc, ',');
     w.show();
-    const calc::Form &form = w.model().form();
-    auto absolute = [&](const calc::Control &c) {
-        const calc::Control *frame = c.parent.empty() ? nullptr : form.find(c.parent);
-        return std::pair(c.place.top + (frame ? frame->place.top : 0),
-                         c.place.left + (frame ? frame->place.left : 0));
-    };
-    std::vector<std::pair<int, int>> order;
-    QWidget *start = w.get<QWidget>("Combo2");
-    QWidget *at = start;
-    do {
-        const calc::Control *c = form.find(at->objectName().toStdString());
-        if (c && (at->focusPolicy() & Qt::TabFocus))
-            order.push_back(absolute(*c));
-        at = at->nextInFocusChain();
-    } while (at != start && order.size() < 100);
-    // Combo1, Combo2, Combo3, Tip, Sekchia, the three temperatures, four
-    // steppers and the calculate button.
-    EXPECT_EQ(order.size(), 13u);
-    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    // The two lists side by side; the device frame line by line, each box
+    // before its steppers; the temperature frame; the calculate button.
+    const QStringList order = {"Combo2",        "Combo3",      "Tip",         "Cmd_tip_plus",
+                               "Cmd_tip_minus", "Combo1",      "Sekchia",     "Cmd_sec_plus",
+                               "Cmd_sec_minus", "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz",
+                               "cmdRaschet"};
+    EXPECT_EQ(w.tab_order("Combo2"), order);
 }
 
 TEST(LnCalcView, MessageBoxIconsAndTitles) {
