@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -198,6 +199,18 @@ void install_font_substitutes() {
                                 QStringLiteral("Liberation Sans"),
                                 QStringLiteral("DejaVu Sans Condensed"),
                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+}
+
+// A caption wider than its label is drawn smaller rather than cut off:
+// the stand-in fonts run wider than the one the window was laid out for.
+static void fit_to_width(QLabel &label, const calc::Font &font, int width) {
+    QFont fitted = control_font(font);
+    for (double scale = 0.98;
+         scale >= 0.8 && QFontMetrics(fitted).horizontalAdvance(label.text()) > width;
+         scale -= 0.02)
+        fitted.setPointSizeF(font.points * scale);
+    if (label.font() != fitted)
+        label.setFont(fitted);
 }
 
 QFont control_font(const calc::Font &font) {
@@ -404,10 +417,13 @@ void FormView::sync_item(const Item &it) {
         if (size() != QSize(pixels(control.place.width), pixels(control.place.height)))
             setFixedSize(pixels(control.place.width), pixels(control.place.height));
         return; // the window's place on the screen is the user's after it opens
-    case ControlKind::Label:
-        if (auto *label = static_cast<QLabel *>(w); label->text() != text)
+    case ControlKind::Label: {
+        auto *label = static_cast<QLabel *>(w);
+        if (label->text() != text)
             label->setText(text);
+        fit_to_width(*label, control.font, rect_of(control).width());
         break;
+    }
     case ControlKind::TextBox:
         if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text)
             edit->setText(text);
