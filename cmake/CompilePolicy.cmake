@@ -8,6 +8,8 @@ target_compile_options(calc_policy INTERFACE
 option(CALC_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 if(CALC_SANITIZE)
     target_compile_options(calc_policy INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(calc_policy INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
+        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(calc_policy INTERFACE
+        -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero)
 endif()
