@@ -2,7 +2,7 @@
 
 namespace calc {
 
-CalculatorWindow::CalculatorWindow(std::span<const ControlSpec> controls, char decimal_separator,
+CalculatorWindow::CalculatorWindow(std::span<const ControlRow> controls, char decimal_separator,
                                    MessageBox &message_box)
     : form_(controls), separator_(decimal_separator), message_box_(message_box) {}
 

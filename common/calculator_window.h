@@ -20,7 +20,7 @@ using VariableValue = std::variant<std::string, std::int16_t, float, double>;
 
 class CalculatorWindow {
   public:
-    CalculatorWindow(std::span<const ControlSpec> controls, char decimal_separator,
+    CalculatorWindow(std::span<const ControlRow> controls, char decimal_separator,
                      MessageBox &message_box);
     virtual ~CalculatorWindow() = default;
     CalculatorWindow(const CalculatorWindow &) = delete;

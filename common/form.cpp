@@ -14,17 +14,17 @@ void run(const std::function<void()> &handler) {
 
 } // namespace
 
-Form::Form(std::span<const ControlSpec> specs) {
-    controls_.reserve(specs.size());
-    for (const ControlSpec &spec : specs) {
+Form::Form(std::span<const ControlRow> rows) {
+    controls_.reserve(rows.size());
+    for (const ControlRow &row : rows) {
         Control c;
-        c.name = spec.name;
-        c.kind = spec.kind;
-        c.text = spec.text;
-        c.place = spec.place;
-        c.parent = spec.parent;
-        c.font = spec.font;
-        c.align = spec.align;
+        c.name = row.name;
+        c.kind = row.kind;
+        c.text = row.text;
+        c.place = row.place;
+        c.parent = row.parent;
+        c.font = row.font;
+        c.align = row.align;
         controls_.push_back(std::move(c));
     }
 }

@@ -11,7 +11,7 @@
 // - a change of the check box's tick runs its Click.
 #pragma once
 
-#include "control_spec.h"
+#include "control_table.h"
 
 #include <functional>
 #include <span>
@@ -39,7 +39,7 @@ struct Control {
 
 class Form {
   public:
-    explicit Form(std::span<const ControlSpec> specs);
+    explicit Form(std::span<const ControlRow> rows);
 
     Control *find(std::string_view name);
     const Control *find(std::string_view name) const;

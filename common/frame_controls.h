@@ -4,14 +4,14 @@
 // the result and flow lines.
 #pragma once
 
-#include "control_spec.h"
+#include "control_table.h"
 
 #include <array>
 #include <string_view>
 
 namespace calc {
 
-constexpr std::array<ControlSpec, 2> radiator_frame_controls() {
+constexpr std::array<ControlRow, 2> radiator_frame_controls() {
     return {{
         {"Label2",
          ControlKind::Label,
@@ -30,7 +30,7 @@ constexpr std::array<ControlSpec, 2> radiator_frame_controls() {
 
 // The "+" and minus buttons of Tip and Sekchia inside Frame1(0); the minus
 // buttons carry their design caption until activation.
-constexpr std::array<ControlSpec, 4> radiator_stepper_buttons(std::string_view minus) {
+constexpr std::array<ControlRow, 4> radiator_stepper_buttons(std::string_view minus) {
     return {{
         {"Cmd_tip_plus", ControlKind::Button, "+", {4420, 400, 255, 195}, "Frame1(0)"},
         {"Cmd_tip_minus", ControlKind::Button, minus, {4420, 620, 255, 195}, "Frame1(0)"},
@@ -41,7 +41,7 @@ constexpr std::array<ControlSpec, 4> radiator_stepper_buttons(std::string_view m
 
 // "Расчёт" and the direction list; the list shows its design text until
 // activation.
-constexpr std::array<ControlSpec, 2> direction_controls(std::string_view list_text) {
+constexpr std::array<ControlRow, 2> direction_controls(std::string_view list_text) {
     return {{
         {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, bold_9},
         {"Combo3", ControlKind::ComboBox, list_text, {6600, 480, 3975, 360}, {}, regular_9},
@@ -50,7 +50,7 @@ constexpr std::array<ControlSpec, 2> direction_controls(std::string_view list_te
 
 // The calculate button and the result line; Label5 is 255 twips high in
 // the windows with a flow line below it.
-constexpr std::array<ControlSpec, 2> result_controls(int result_height) {
+constexpr std::array<ControlRow, 2> result_controls(int result_height) {
     return {{
         {"cmdRaschet",
          ControlKind::Button,
@@ -68,7 +68,7 @@ constexpr std::array<ControlSpec, 2> result_controls(int result_height) {
     }};
 }
 
-constexpr std::array<ControlSpec, 1> flow_controls() {
+constexpr std::array<ControlRow, 1> flow_controls() {
     return {{
         {"Label8",
          ControlKind::Label,

@@ -23,8 +23,8 @@ void step_box(CalculatorWindow &window, std::string_view box, StepDirection dire
     form.set_text(box, int16_text(*value));
 }
 
-void install_steppers(CalculatorWindow &window, std::span<const StepperSpec> steppers) {
-    for (const StepperSpec &s : steppers) {
+void install_steppers(CalculatorWindow &window, std::span<const StepperRow> steppers) {
+    for (const StepperRow &s : steppers) {
         window.form().on_click(s.button, [&window, s] {
             std::int16_t bound = s.fixed_bound;
             if (!s.bound_variable.empty())

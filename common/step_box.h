@@ -20,7 +20,7 @@ void step_box(CalculatorWindow &window, std::string_view box, StepDirection dire
 // One stepper button of a window. The bound is the window variable named by
 // bound_variable, read at the press, or the fixed number when none is named.
 // The message is prefix, then the bound's digits when with_bound, then suffix.
-struct StepperSpec {
+struct StepperRow {
     std::string_view button;
     std::string_view box;
     StepDirection direction;
@@ -34,7 +34,7 @@ struct StepperSpec {
 };
 
 // Makes each button of the table run its step_box when clicked.
-void install_steppers(CalculatorWindow &window, std::span<const StepperSpec> steppers);
+void install_steppers(CalculatorWindow &window, std::span<const StepperRow> steppers);
 
 // The em dash that replaces the design caption of every minus button.
 inline constexpr std::string_view minus_caption = "—";

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calculator_window.h"
-#include "control_spec.h"
+#include "control_table.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ inline constexpr std::size_t temperature_block_size = 11;
 
 // Frame1(1), its labels and boxes, Lbl_Delta_T and the three lines of the
 // delta sign.
-constexpr std::array<ControlSpec, temperature_block_size>
+constexpr std::array<ControlRow, temperature_block_size>
 temperature_block(const TemperatureBlockPlace &p) {
     using K = ControlKind;
     const int box = p.box_column;

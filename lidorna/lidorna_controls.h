@@ -2,7 +2,7 @@
 // fonts "MS Sans Serif" with the Cyrillic character set).
 #pragma once
 
-#include "control_spec.h"
+#include "control_table.h"
 #include "frame_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
@@ -14,12 +14,12 @@ namespace lidorna {
 
 using calc::Align;
 using calc::ControlKind;
-using calc::ControlSpec;
+using calc::ControlRow;
 
 inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlSpec, 10> lidorna_own_controls{{
+inline constexpr std::array<ControlRow, 10> lidorna_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -51,10 +51,10 @@ inline constexpr auto lidorna_calc_controls = calc::join(
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),
-                           [](const ControlSpec &c) { return c.name.empty(); }));
+                           [](const ControlRow &c) { return c.name.empty(); }));
 
 // The section and rows steppers.
-inline constexpr std::array<calc::StepperSpec, 4> lidorna_steppers{{
+inline constexpr std::array<calc::StepperRow, 4> lidorna_steppers{{
     {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
      "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора"},
     {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,

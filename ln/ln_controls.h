@@ -2,7 +2,7 @@
 // Serif" with the Cyrillic character set).
 #pragma once
 
-#include "control_spec.h"
+#include "control_table.h"
 #include "frame_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
@@ -13,12 +13,12 @@ namespace ln {
 
 using calc::Align;
 using calc::ControlKind;
-using calc::ControlSpec;
+using calc::ControlRow;
 
 inline constexpr calc::TemperatureBlockPlace ln_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlSpec, 10> ln_calc_own_controls{{
+inline constexpr std::array<ControlRow, 10> ln_calc_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -55,7 +55,7 @@ inline constexpr auto ln_calc_controls =
 // Edition 2: no direction and no flow line, the town left out of the
 // caption, a fixed label for the section count, "--" on the minus buttons
 // until activation.
-inline constexpr std::array<ControlSpec, 10> ln_calc_v2_own_controls{{
+inline constexpr std::array<ControlRow, 10> ln_calc_v2_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"",
@@ -93,7 +93,7 @@ inline constexpr auto ln_calc_v2_controls = calc::join(
     calc::result_controls(375), calc::temperature_block(ln_temperature_place));
 
 // The four steppers of both editions.
-inline constexpr std::array<calc::StepperSpec, 4> ln_steppers{{
+inline constexpr std::array<calc::StepperRow, 4> ln_steppers{{
     {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
      "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора ЛН"},
     {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,

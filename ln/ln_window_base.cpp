@@ -18,7 +18,7 @@ const calc::RadiatorProgram LnWindowBase::program{
             [=](std::int16_t sections) { return ln_section_factor(columns, sections); }};
     }};
 
-LnWindowBase::LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
+LnWindowBase::LnWindowBase(std::span<const calc::ControlRow> controls, char decimal_separator,
                            calc::MessageBox &message_box)
     : CalculatorWindow(controls, decimal_separator, message_box) {
     expose("Delta_T", &Delta_T);

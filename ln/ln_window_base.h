@@ -14,7 +14,7 @@ namespace ln {
 
 class LnWindowBase : public calc::CalculatorWindow {
   public:
-    LnWindowBase(std::span<const calc::ControlSpec> controls, char decimal_separator,
+    LnWindowBase(std::span<const calc::ControlRow> controls, char decimal_separator,
                  calc::MessageBox &message_box);
 
   protected:

@@ -14,7 +14,7 @@ namespace {
 
 using namespace calc;
 
-constexpr std::array<ControlSpec, 8> controls{{
+constexpr std::array<ControlRow, 8> controls{{
     {"Form1", ControlKind::Window, "Проба", {0, 0, 6000, 4000}},
     {"Text1", ControlKind::TextBox, "90", {120, 480, 735, 285}},
     {"Text2", ControlKind::TextBox, "", {120, 840, 735, 285}},
@@ -29,7 +29,7 @@ constexpr std::array<ControlSpec, 8> controls{{
 class FormEvents : public testing::Test {
   protected:
     FormEvents() {
-        for (const ControlSpec &control : controls) {
+        for (const ControlRow &control : controls) {
             const std::string name(control.name);
             form.on_click(name, [this, name] { log.push_back(name + " click " + state(name)); });
             form.on_change(name, [this, name] { log.push_back(name + " change " + state(name)); });

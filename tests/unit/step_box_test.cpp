@@ -36,7 +36,7 @@ class RecordingBox : public MessageBox {
     std::vector<Shown> shown;
 };
 
-constexpr std::array<ControlSpec, 4> controls{{
+constexpr std::array<ControlRow, 4> controls{{
     {"Form1", ControlKind::Window, "Расчёт ЛН", {0, 0, 11000, 7000}},
     {"Sekchia", ControlKind::TextBox, "8", {3600, 1200, 735, 285}, "Frame1(0)"},
     {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StepBox,
 // press.
 struct ButtonCase {
     std::string_view name;
-    StepperSpec stepper;
+    StepperRow stepper;
     std::string_view box;
     std::string_view message;
 };
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StepperButton, testing::ValuesIn(button_cases), u
 TEST(StepperButtons, EachButtonStepsItsOwnDirection) {
     RecordingBox box;
     StepWindow window(',', box);
-    const std::array<StepperSpec, 2> steppers{{
+    const std::array<StepperRow, 2> steppers{{
         {"Cmd_sec_minus", "Sekchia", D::down, 1, "UpDown_sec_Min", 0, "меньше ", true, "", "Т"},
         {"Cmd_sec_plus", "Sekchia", D::up, 1, "UpDown_sec_Max", 0, "больше ", true, "", "Т"},
     }};

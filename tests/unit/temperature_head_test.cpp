@@ -22,7 +22,7 @@ constexpr TemperatureBlockPlace place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
 constexpr auto controls =
-    join(std::array<ControlSpec, 2>{{
+    join(std::array<ControlRow, 2>{{
              {"Form1", ControlKind::Window, "Расчёт", {0, 0, 11000, 7000}},
              {"Label5", ControlKind::Label, "Теплоотдача прибора", {240, 4200, 9000, 300}},
          }},

@@ -37,7 +37,7 @@ struct Twips {
     int height = 0;
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     std::string_view text;
@@ -57,8 +57,8 @@ namespace calc {
 
 // One control table out of several constant parts.
 template <std::size_t... N>
-constexpr std::array<ControlSpec, (N + ...)> join(const std::array<ControlSpec, N> &...parts) {
-    std::array<ControlSpec, (N + ...)> all{};
+constexpr std::array<ControlRow, (N + ...)> join(const std::array<ControlRow, N> &...parts) {
+    std::array<ControlRow, (N + ...)> all{};
     std::size_t i = 0;
     ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N),
      ...);
