@@ -201,18 +201,6 @@ void install_font_substitutes() {
                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
 }
 
-// A caption wider than its label is drawn smaller rather than cut off:
-// the stand-in fonts run wider than the one the window was laid out for.
-static void fit_to_width(QLabel &label, const calc::Font &font, int width) {
-    QFont fitted = control_font(font);
-    for (double scale = 0.98;
-         scale >= 0.8 && QFontMetrics(fitted).horizontalAdvance(label.text()) > width;
-         scale -= 0.02)
-        fitted.setPointSizeF(font.points * scale);
-    if (label.font() != fitted)
-        label.setFont(fitted);
-}
-
 QFont control_font(const calc::Font &font) {
     QFont qt_font(QStringLiteral("MS Sans Serif"));
     qt_font.setStyleHint(QFont::SansSerif);
@@ -223,6 +211,22 @@ QFont control_font(const calc::Font &font) {
     qt_font.setUnderline(font.underline);
     return qt_font;
 }
+
+namespace {
+
+// A caption wider than its label is drawn smaller rather than cut off:
+// the stand-in fonts run wider than the one the window was laid out for.
+void fit_to_width(QLabel &label, const calc::Font &font, int width) {
+    QFont fitted = control_font(font);
+    for (double scale = 0.98;
+         scale >= 0.8 && QFontMetrics(fitted).horizontalAdvance(label.text()) > width;
+         scale -= 0.02)
+        fitted.setPointSizeF(font.points * scale);
+    if (label.font() != fitted)
+        label.setFont(fitted);
+}
+
+} // namespace
 
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     : QWidget(parent), window_(window) {
