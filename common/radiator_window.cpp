@@ -1,5 +1,7 @@
 #include "radiator_window.h"
 
+#include "number_text.h"
+
 namespace calc {
 
 std::string radiator_designation(const Form &form, bool with_sections) {
@@ -26,6 +28,20 @@ void show_section_inputs(Form &form, bool output_direction) {
     form.set_text("Label7", output_direction ? "3. Количество секций по длине"
                                              : "3. Требуемая теплоотдача прибора вт.");
     form.set_visible("Label8", output_direction);
+}
+
+void switch_direction(Form &form, std::int16_t direction, std::int16_t lowest_sections,
+                      std::string &pribor, const std::function<void()> &show_hint) {
+    const bool output_direction = direction == 0;
+    show_section_inputs(form, output_direction);
+    if (output_direction) {
+        form.set_text("Sekchia", int16_text(lowest_sections));
+        update_output_designation(form, pribor);
+    } else {
+        form.set_text("Sekchia", "");
+        show_hint();
+        update_selection_designation(form, pribor);
+    }
 }
 
 } // namespace calc

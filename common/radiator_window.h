@@ -5,6 +5,8 @@
 
 #include "form.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace calc {
@@ -23,5 +25,11 @@ void update_selection_designation(Form &form, std::string &pribor);
 // names Sekchia the section count; the search direction hides them and
 // names it the required output.
 void show_section_inputs(Form &form, bool output_direction);
+
+// The pick of a direction in Combo3: 0 shows the section inputs with the
+// lowest section count, 1 empties Sekchia for the required output and
+// writes the program's hint; then the designation of that direction.
+void switch_direction(Form &form, std::int16_t direction, std::int16_t lowest_sections,
+                      std::string &pribor, const std::function<void()> &show_hint);
 
 } // namespace calc

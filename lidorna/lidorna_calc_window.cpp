@@ -190,18 +190,9 @@ void LidornaCalcWindow::model_picked() {
 }
 
 void LidornaCalcWindow::direction_picked() {
-    calc::Form &f = form();
-    Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
-    const bool output_direction = Napr_rasch == 0;
-    calc::show_section_inputs(f, output_direction);
-    if (output_direction) {
-        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
-        update_output_designation();
-    } else {
-        f.set_text("Sekchia", "");
-        compute_max_output();
-        update_selection_designation();
-    }
+    Napr_rasch = static_cast<std::int16_t>(form().at("Combo3").index);
+    calc::switch_direction(form(), Napr_rasch, UpDown_sec_Min, Pribor,
+                           [this] { compute_max_output(); });
 }
 
 // In the search direction the box holds the required output, which only

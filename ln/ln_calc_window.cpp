@@ -94,18 +94,9 @@ void LnCalcWindow::family_picked() {
 }
 
 void LnCalcWindow::direction_picked() {
-    calc::Form &f = form();
-    Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
-    const bool output_direction = Napr_rasch == 0;
-    calc::show_section_inputs(f, output_direction);
-    if (output_direction) {
-        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
-        update_output_designation();
-    } else {
-        f.set_text("Sekchia", "");
-        show_max_output_hint();
-        update_selection_designation();
-    }
+    Napr_rasch = static_cast<std::int16_t>(form().at("Combo3").index);
+    calc::switch_direction(form(), Napr_rasch, UpDown_sec_Min, Pribor,
+                           [this] { show_max_output_hint(); });
 }
 
 void LnCalcWindow::sections_changed() {
