@@ -37,6 +37,14 @@ struct Twips {
     int height = 0;
 };
 
+// How a line of a sketch is drawn: its width in pixels and its pattern.
+enum class LineStyle { solid, dash_dot_dot };
+
+struct Stroke {
+    int width = 1;
+    LineStyle style = LineStyle::solid;
+};
+
 struct ControlRow {
     std::string_view name;
     ControlKind kind;
@@ -45,7 +53,17 @@ struct ControlRow {
     std::string_view parent = {};
     Font font = default_font;
     Align align = Align::Left;
+    bool ticked = false; // a check box ticked by the window data
+    Stroke stroke = {};  // lines only
 };
+
+// A line of a sketch from (x1, y1) to (x2, y2), in twips inside its parent.
+constexpr ControlRow line_row(std::string_view name, int x1, int y1, int x2, int y2,
+                              std::string_view parent, Stroke stroke = {}) {
+    return {name,   ControlKind::Line, "",          {x1, y1, x2, y2},
+            parent, default_font,      Align::Left, false,
+            stroke};
+}
 
 } // namespace calc
 

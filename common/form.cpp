@@ -25,6 +25,8 @@ Form::Form(std::span<const ControlRow> rows) {
         c.parent = row.parent;
         c.font = row.font;
         c.align = row.align;
+        c.ticked = row.ticked;
+        c.stroke = row.stroke;
         controls_.push_back(std::move(c));
     }
 }

@@ -33,6 +33,7 @@ struct Control {
     std::string parent;
     Font font;
     Align align = Align::Left;
+    Stroke stroke;
     std::function<void()> on_click;
     std::function<void()> on_change;
 };

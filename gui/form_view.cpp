@@ -49,8 +49,8 @@ Qt::Alignment qt_alignment(calc::Align align) {
 }
 
 // A straight line between two points of its parent, drawn in the text
-// colour, one pixel wide. The widget covers just the line's box and lets
-// the mouse through.
+// colour with its stroke's width and pattern. The widget covers the line's
+// box grown by the pen and lets the mouse through.
 class LineWidget : public QWidget {
   public:
     explicit LineWidget(QWidget *parent) : QWidget(parent) {
@@ -58,11 +58,13 @@ class LineWidget : public QWidget {
         setFocusPolicy(Qt::NoFocus);
     }
 
-    void set_ends(QPoint a, QPoint b) {
+    void set_line(QPoint a, QPoint b, calc::Stroke stroke) {
+        const int margin = stroke.width / 2;
         // QRect(a, b) holds both end pixels.
-        const QRect box = QRect(a, b).normalized();
+        const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
         a_ = a - box.topLeft();
         b_ = b - box.topLeft();
+        stroke_ = stroke;
         if (geometry() != box)
             setGeometry(box);
         update();
@@ -72,17 +74,33 @@ class LineWidget : public QWidget {
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1.0));
-        // Through the middle of the end pixels, so that a level line stays
-        // one pixel thick.
-        const QPointF middle(0.5, 0.5);
+        const Qt::PenStyle style =
+            stroke_.style == calc::LineStyle::dash_dot_dot ? Qt::DashDotDotLine : Qt::SolidLine;
+        painter.setPen(
+            QPen(palette().color(QPalette::WindowText), stroke_.width, style, Qt::SquareCap));
+        // Through the middle of the end pixels, so that a level line keeps
+        // its width in whole pixels.
+        const QPointF middle = stroke_.width % 2 ? QPointF(0.5, 0.5) : QPointF(0, 0);
         painter.drawLine(QPointF(a_) + middle, QPointF(b_) + middle);
     }
 
   private:
     QPoint a_;
     QPoint b_;
+    calc::Stroke stroke_;
 };
+
+// A picture area has the system's scroll-bar colour, the light grey of the
+// classic desktop scheme.
+void use_picture_colours(QWidget *picture) {
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, QColor(200, 200, 200));
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    picture->setPalette(palette);
+    picture->setAutoFillBackground(true);
+}
+
+constexpr int two_line_height = 450; // twips
 
 // Frames and their labels take the system's tooltip colours.
 void use_frame_colours(QWidget *frame) {
@@ -294,7 +312,8 @@ QWidget *FormView::create(std::size_t index) {
     case ControlKind::Label: {
         auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(false);
+        // A label laid out two lines high wraps its caption.
+        label->setWordWrap(control.place.height >= two_line_height);
         label->setAlignment(qt_alignment(control.align));
         if (parent != this)
             use_background_of(label, parent);
@@ -333,7 +352,7 @@ QWidget *FormView::create(std::size_t index) {
     case ControlKind::Picture: {
         auto *picture = new QFrame(parent);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        picture->setAutoFillBackground(true);
+        use_picture_colours(picture);
         w = picture;
         break;
     }
@@ -425,7 +444,8 @@ void FormView::sync_item(const Item &it) {
         auto *label = static_cast<QLabel *>(w);
         if (label->text() != text)
             label->setText(text);
-        fit_to_width(*label, control.font, rect_of(control).width());
+        if (!label->wordWrap())
+            fit_to_width(*label, control.font, rect_of(control).width());
         break;
     }
     case ControlKind::TextBox:
@@ -452,8 +472,8 @@ void FormView::sync_item(const Item &it) {
         break;
     case ControlKind::Line: {
         const calc::Twips &p = control.place;
-        static_cast<LineWidget *>(w)->set_ends({pixels(p.left), pixels(p.top)},
-                                               {pixels(p.width), pixels(p.height)});
+        static_cast<LineWidget *>(w)->set_line({pixels(p.left), pixels(p.top)},
+                                               {pixels(p.width), pixels(p.height)}, control.stroke);
         break;
     }
     }
