@@ -55,4 +55,9 @@ void report_result_out_of_range(CalculatorWindow &window) {
                  "Проверьте параметры прибора и температуры.");
 }
 
+void report_output_overflow(CalculatorWindow &window) {
+    warn(window, "Теплоотдача прибора такой длины вне допустимого диапазона от -32768 до 32767 "
+                 "вт.\nПроверьте длину прибора.");
+}
+
 } // namespace calc

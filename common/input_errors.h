@@ -26,5 +26,7 @@ void report_zero_head_for_selection(CalculatorWindow &window);
 void report_head_out_of_range(CalculatorWindow &window);
 void report_nominal_overflow(CalculatorWindow &window);
 void report_result_out_of_range(CalculatorWindow &window);
+// A convector's catalogue output of a typed length beyond the 16-bit range.
+void report_output_overflow(CalculatorWindow &window);
 
 } // namespace calc

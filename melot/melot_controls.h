@@ -1,0 +1,174 @@
+// The control table and the length steppers of the melot_calc window
+// (twips; fonts "MS Sans Serif" with the Cyrillic character set), with the
+// sketch of the casing under its grille in Picture1.
+#pragma once
+
+#include "control_table.h"
+#include "step_box.h"
+#include "temperature_head.h"
+
+#include <algorithm>
+#include <array>
+
+namespace melot {
+
+using calc::Align;
+using calc::ControlKind;
+using calc::ControlRow;
+
+inline constexpr calc::TemperatureBlockPlace melot_temperature_place{
+    {5400, 4080, 4575, 1695}, 3600, 7800, 5880, 7560, 5880, 7440, 7680, 6120};
+
+inline constexpr std::array<ControlRow, 9> melot_heading_controls{{
+    {"Form1",
+     ControlKind::Window,
+     "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель",
+     {1110, 1470, 10260, 7170}},
+    {"Label1",
+     ControlKind::Label,
+     "Конвектор типа Мелот",
+     {960, 120, 2895, 255},
+     {},
+     calc::bold_underlined_9},
+    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
+    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
+    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
+    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3375, 360}, {}, calc::regular_9},
+    {"Frame1(0)",
+     ControlKind::Frame,
+     "Параметры прибора",
+     {240, 960, 4935, 2415},
+     {},
+     calc::bold_8},
+    {"Check1",
+     ControlKind::CheckBox,
+     "Вентиляторы вкл.",
+     {240, 3480, 2175, 255},
+     {},
+     calc::bold_8,
+     Align::Left,
+     true},
+    {"Frame1(2)",
+     ControlKind::Frame,
+     "Параметры решётки",
+     {240, 3840, 4935, 1935},
+     {},
+     calc::bold_8},
+}};
+
+inline constexpr std::array<ControlRow, 13> melot_device_controls{{
+    {"Label3(0)", ControlKind::Label, "1.Ширина кожуха В, мм.", {120, 360, 3375, 255}, "Frame1(0)"},
+    {"Combo4", ControlKind::ComboBox, "ширина", {3240, 360, 1455, 315}, "Frame1(0)"},
+    {"Label9", ControlKind::Label, "Label9", {120, 720, 3135, 375}, "Frame1(0)"},
+    {"Combo1", ControlKind::ComboBox, "Высота", {3240, 720, 1455, 315}, "Frame1(0)"},
+    {"Label7", ControlKind::Label, "Label7", {120, 1080, 3135, 255}, "Frame1(0)"},
+    {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1110, 975, 285}, "Frame1(0)"},
+    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1050, 255, 195}, "Frame1(0)"},
+    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1245, 255, 195}, "Frame1(0)"},
+    {"Combo10", ControlKind::ComboBox, "Combo10", {1560, 1080, 1455, 315}, "Frame1(0)"},
+    {"Label3(1)",
+     ControlKind::Label,
+     "4.Количество теплообменников, шт.",
+     {120, 1560, 3015, 255},
+     "Frame1(0)"},
+    {"Combo5", ControlKind::ComboBox, "N_ТО", {3240, 1560, 1455, 315}, "Frame1(0)"},
+    {"Label3(2)",
+     ControlKind::Label,
+     "5.Монтажное подключение прибора.",
+     {120, 1920, 2895, 255},
+     "Frame1(0)"},
+    {"Combo6", ControlKind::ComboBox, "Combo6", {3240, 1920, 1455, 315}, "Frame1(0)"},
+}};
+
+inline constexpr std::array<ControlRow, 6> melot_grille_controls{{
+    {"Label3(6)", ControlKind::Label, "1.Материал планок.", {120, 480, 1695, 255}, "Frame1(2)"},
+    {"Combo7", ControlKind::ComboBox, "Combo7", {1800, 480, 2895, 315}, "Frame1(2)"},
+    {"Label3(7)", ControlKind::Label, "2.Ширина планок", {120, 840, 1575, 255}, "Frame1(2)"},
+    {"Combo8", ControlKind::ComboBox, "Combo8", {3240, 840, 1455, 315}, "Frame1(2)"},
+    {"Label3(8)",
+     ControlKind::Label,
+     "3.Просвет между планками.",
+     {120, 1200, 2295, 255},
+     "Frame1(2)"},
+    {"Combo9", ControlKind::ComboBox, "Combo9", {3240, 1200, 1455, 315}, "Frame1(2)"},
+}};
+
+inline constexpr std::array<ControlRow, 5> melot_result_controls{{
+    {"Label10",
+     ControlKind::Label,
+     "Label10",
+     {5280, 3000, 4575, 255},
+     {},
+     calc::bold_underlined_9,
+     Align::Center},
+    {"Label2",
+     ControlKind::Label,
+     "Введите необходимую теплоотдачу, вт.",
+     {5400, 3480, 3615, 255},
+     {},
+     calc::bold_8},
+    {"Text1", ControlKind::TextBox, "Text1", {9120, 3480, 855, 285}},
+    {"cmdRaschet",
+     ControlKind::Button,
+     "Произвести расчёт теплопроизводительности прибора",
+     {240, 5880, 6975, 375},
+     {},
+     calc::bold_8},
+    {"Label5",
+     ControlKind::Label,
+     "Теплоотдача прибора",
+     {240, 6480, 9855, 255},
+     {},
+     calc::bold_12,
+     Align::Right},
+}};
+
+// The casing in perspective under its grille: the captions, the dimension
+// letters, and the lines (the casing outline two pixels wide).
+inline constexpr calc::Stroke outline{2};
+
+inline constexpr std::array<ControlRow, 21> melot_sketch{{
+    {"Picture1", ControlKind::Picture, "", {5400, 960, 4575, 1890}},
+    {"Label11",
+     ControlKind::Label,
+     "Решётка рулонная декоративная.",
+     {120, 120, 1455, 495},
+     "Picture1"},
+    {"Label12", ControlKind::Label, "Кожух прибора", {3120, 1440, 1335, 255}, "Picture1"},
+    {"Label13", ControlKind::Label, "B", {1320, 1320, 135, 255}, "Picture1", calc::bold_8},
+    {"Label14", ControlKind::Label, "L", {2640, 960, 135, 255}, "Picture1", calc::bold_8},
+    {"Label15", ControlKind::Label, "H", {600, 1200, 135, 255}, "Picture1", calc::bold_8},
+    calc::line_row("Line4", 960, 1200, 1680, 1320, "Picture1", outline),
+    calc::line_row("Line5", 960, 1200, 960, 1560, "Picture1", outline),
+    calc::line_row("Line6", 1680, 1320, 1680, 1680, "Picture1", outline),
+    calc::line_row("Line7", 960, 1560, 1680, 1680, "Picture1", outline),
+    calc::line_row("Line8", 960, 1200, 3000, 240, "Picture1", outline),
+    calc::line_row("Line9", 1680, 1320, 3720, 360, "Picture1", outline),
+    calc::line_row("Line10", 1680, 1680, 3720, 720, "Picture1", outline),
+    calc::line_row("Line11", 3000, 240, 3720, 360, "Picture1", outline),
+    calc::line_row("Line12", 3720, 360, 3720, 720, "Picture1", outline),
+    calc::line_row("Line13", 2760, 360, 3480, 480, "Picture1"),
+    calc::line_row("Line14", 2520, 480, 3240, 600, "Picture1"),
+    calc::line_row("Line15", 2280, 600, 3000, 720, "Picture1"),
+    calc::line_row("Line16", 2520, 600, 1560, 240, "Picture1"),
+    calc::line_row("Line17", 2400, 1200, 3000, 1560, "Picture1"),
+    calc::line_row("Line18", 1080, 1560, 1320, 1440, "Picture1"),
+}};
+
+inline constexpr auto melot_calc_controls =
+    calc::join(melot_heading_controls, melot_device_controls, melot_grille_controls, melot_sketch,
+               melot_result_controls, calc::temperature_block(melot_temperature_place));
+
+// Every row of the table names its control (no row left over by the count).
+static_assert(std::none_of(melot_calc_controls.begin(), melot_calc_controls.end(),
+                           [](const ControlRow &c) { return c.name.empty(); }));
+
+// The length steppers, bounded by L_Min and L_Max.
+inline constexpr std::array<calc::StepperRow, 2> melot_steppers{{
+    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 100, "L_Min", 0,
+     "Длина не может быть меньше ", true, "мм.", "Ограничение по длине прибора"},
+    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 100, "L_Max", 0,
+     "Длина не может быть больше ", true, "мм.", "Ограничение по длине прибора"},
+}};
+
+} // namespace melot
