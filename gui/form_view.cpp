@@ -60,8 +60,10 @@ class LineWidget : public QWidget {
 
     void set_line(QPoint a, QPoint b, calc::Stroke stroke) {
         const int margin = stroke.width / 2;
-        // QRect(a, b) holds both end pixels.
-        const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+        // Both end pixels, whichever way the line runs.
+        const QRect box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                              .adjusted(-margin, -margin, margin, margin);
         a_ = a - box.topLeft();
         b_ = b - box.topLeft();
         stroke_ = stroke;

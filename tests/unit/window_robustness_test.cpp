@@ -7,6 +7,7 @@
 #include "lidorna_calc_window.h"
 #include "ln_calc_v2_window.h"
 #include "ln_calc_window.h"
+#include "melot_calc_window.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,22 @@ struct Program {
     std::string_view name;
     Factory make;
     char separator;
+    bool radiator = true; // its output formula takes the coolant flow too
 };
 
 void PrintTo(const Program &p, std::ostream *os) {
     *os << p.name;
 }
 
-constexpr std::array<Program, 6> programs{{
+constexpr std::array<Program, 8> programs{{
     {"ln_calc_comma", &ln::make_ln_calc, ','},
     {"ln_calc_point", &ln::make_ln_calc, '.'},
     {"ln_calc_v2_comma", &ln::make_ln_calc_v2, ','},
     {"ln_calc_v2_point", &ln::make_ln_calc_v2, '.'},
     {"lidorna_calc_comma", &lidorna::make_lidorna_calc, ','},
     {"lidorna_calc_point", &lidorna::make_lidorna_calc, '.'},
+    {"melot_calc_comma", &melot::make_melot_calc, ',', false},
+    {"melot_calc_point", &melot::make_melot_calc, '.', false},
 }};
 
 constexpr std::array<std::string_view, 34> typed{
@@ -93,9 +97,9 @@ void expect_plain_lines(const calc::CalculatorWindow &window) {
     }
 }
 
-// A result line is written only for temperatures the formulas take: the
-// inlet above the outlet and a head not below 0.
-void press(calc::CalculatorWindow &window) {
+// A result line is written only for temperatures the formulas take: a head
+// not below 0, and for a radiator the inlet above the outlet.
+void press(calc::CalculatorWindow &window, bool radiator) {
     calc::Form &form = window.form();
     const std::string before = form.text("Label5");
     form.click("cmdRaschet");
@@ -104,7 +108,9 @@ void press(calc::CalculatorWindow &window) {
     const double inlet = calc::read_number(form.text("TxtTemp_max"));
     const double outlet = calc::read_number(form.text("TxtTemp_min"));
     const double air = calc::read_number(form.text("TxtTemp_voz"));
-    EXPECT_GT(inlet, outlet) << form.text("Label5");
+    if (radiator) {
+        EXPECT_GT(inlet, outlet) << form.text("Label5");
+    }
     EXPECT_GE((inlet + outlet) / 2 - air, 0) << form.text("Label5");
 }
 
@@ -121,7 +127,7 @@ TEST_P(WindowRobustness, RandomActionsNeverShowGarbage) {
             inputs.push_back(&c);
         if (c.kind == calc::ControlKind::ComboBox)
             lists.push_back(&c);
-        if (c.kind == calc::ControlKind::Button)
+        if (c.kind == calc::ControlKind::Button || c.kind == calc::ControlKind::CheckBox)
             buttons.push_back(&c);
     }
     std::mt19937 random(20261222);
@@ -148,7 +154,7 @@ TEST_P(WindowRobustness, RandomActionsNeverShowGarbage) {
                 form.click(button->name);
             break;
         default:
-            press(*window);
+            press(*window, GetParam().radiator);
         }
         expect_plain_lines(*window);
         if (HasFailure())
