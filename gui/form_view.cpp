@@ -234,13 +234,20 @@ QFont control_font(const calc::Font &font) {
 
 namespace {
 
-// A caption wider than its label is drawn smaller rather than cut off:
-// the stand-in fonts run wider than the one the window was laid out for.
-void fit_to_width(QLabel &label, const calc::Font &font, int width) {
+// A caption wider than its label (a wrapped one: taller) is drawn smaller
+// rather than cut off: the stand-in fonts run wider than the one the window
+// was laid out for.
+bool fits(const QLabel &label, const QFont &font, QSize size) {
+    const QFontMetrics metrics(font);
+    if (!label.wordWrap())
+        return metrics.horizontalAdvance(label.text()) <= size.width();
+    return metrics.boundingRect(QRect(QPoint(0, 0), size), Qt::TextWordWrap, label.text())
+               .height() <= size.height();
+}
+
+void fit_to_size(QLabel &label, const calc::Font &font, QSize size) {
     QFont fitted = control_font(font);
-    for (double scale = 0.98;
-         scale >= 0.8 && QFontMetrics(fitted).horizontalAdvance(label.text()) > width;
-         scale -= 0.02)
+    for (double scale = 0.98; scale >= 0.8 && !fits(label, fitted, size); scale -= 0.02)
         fitted.setPointSizeF(font.points * scale);
     if (label.font() != fitted)
         label.setFont(fitted);
@@ -446,8 +453,7 @@ void FormView::sync_item(const Item &it) {
         auto *label = static_cast<QLabel *>(w);
         if (label->text() != text)
             label->setText(text);
-        if (!label->wordWrap())
-            fit_to_width(*label, control.font, rect_of(control).width());
+        fit_to_size(*label, control.font, rect_of(control).size());
         break;
     }
     case ControlKind::TextBox:
