@@ -4,16 +4,18 @@
 #include "ln_calc_v2_window.h"
 #include "ln_calc_window.h"
 #include "melot_calc_window.h"
+#include "tilvar_calc_window.h"
 
 #include <array>
 #include <utility>
 
 WindowFactory find_program(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, WindowFactory>, 4> programs{{
+    static constexpr std::array<std::pair<std::string_view, WindowFactory>, 5> programs{{
         {"lidorna_calc", &lidorna::make_lidorna_calc},
         {"ln_calc", &ln::make_ln_calc},
         {"ln_calc_v2", &ln::make_ln_calc_v2},
         {"melot_calc", &melot::make_melot_calc},
+        {"tilvar_calc", &tilvar::make_tilvar_calc},
     }};
     for (const auto &[program, factory] : programs)
         if (program == name)

@@ -1,0 +1,244 @@
+#include "tilvar_calc_window.h"
+
+#include "number_text.h"
+#include "step_box.h"
+#include "temperature_head.h"
+#include "tilvar_calculation.h"
+#include "tilvar_controls.h"
+#include "tilvar_model.h"
+
+namespace tilvar {
+namespace {
+
+constexpr std::string_view height_caption = "2. Высота кожуха Н, мм.";
+constexpr std::string_view length_caption = "3. Длина кожуха L, мм.";
+constexpr std::string_view selection_caption = "Подбор длины прибора по теплоотдаче.";
+
+// The length a switch to direction 0 starts from, and the longest length a
+// height pick leaves in that direction.
+constexpr std::string_view first_length = "500";
+constexpr double longest_length = 2200;
+constexpr std::string_view longest_length_text = "2200";
+
+constexpr std::string_view output_caption = "Произвести расчёт теплопроизводительности прибора ";
+constexpr std::string_view selection_button_caption = "Произвести расчёт длины прибора ";
+
+void append(calc::Form &form, std::string_view list, Entries entries) {
+    for (std::string_view entry : entries)
+        form.add_item(list, entry);
+}
+
+const TypeLists *lists_of_type(std::int16_t type) {
+    for (const TypeLists &lists : type_lists)
+        if (lists.type == type)
+            return &lists;
+    return nullptr;
+}
+
+const WidthLists *lists_of_width(double width, std::int16_t type) {
+    for (const WidthLists &lists : width_lists)
+        if (lists.width == width && (!lists.type || *lists.type == type))
+            return &lists;
+    return nullptr;
+}
+
+} // namespace
+
+TilvarCalcWindow::TilvarCalcWindow(char decimal_separator, calc::MessageBox &message_box)
+    : CalculatorWindow(tilvar_calc_controls, decimal_separator, message_box) {
+    expose("Delta_T", &Delta_T);
+    expose("Pribor", &Pribor);
+    expose("Napr_rasch", &Napr_rasch);
+    expose("myPribor", &myPribor);
+    expose("myPribor1", &myPribor1);
+    calc::install_steppers(*this, tilvar_steppers);
+    calc::connect_temperature_boxes(*this, Delta_T);
+    calc::Form &f = form();
+    f.on_click("Combo2", [this] { type_picked(); });
+    f.on_click("Combo4", [this] { width_picked(); });
+    f.on_click("Combo1", [this] { height_picked(); });
+    f.on_click("Combo5", [this] { exchangers_picked(); });
+    f.on_click("Combo6", [this] { connection_picked(); });
+    f.on_click("Combo3", [this] { direction_picked(); });
+    f.on_change("Sekchia", [this] { length_changed(); });
+    f.on_click("cmdRaschet", [this] { calculate(); });
+}
+
+// Each choice runs its list's Click: the width 110 fills the exchangers,
+// direction 0 writes the first length, the base type and its first height
+// refresh the designation.
+void TilvarCalcWindow::activate() {
+    calc::Form &f = form();
+    f.set_text("Cmd_sec_minus", calc::minus_caption);
+    append(f, "Combo4", base_widths);
+    f.choose_index("Combo4", 0);
+    refill("Combo5", exchangers_1_to_4);
+    append(f, "Combo6", connection_entries);
+    f.choose_index("Combo6", 0);
+    append(f, "Combo3", direction_entries);
+    f.choose_index("Combo3", 0);
+    Napr_rasch = 0;
+    append(f, "Combo2", type_entries);
+    f.choose_index("Combo2", 0);
+    append(f, "Combo1", base_heights);
+    f.choose_index("Combo1", 0);
+    f.set_text("Label9", height_caption);
+    f.set_text("Label7", length_caption);
+    f.set_text("Sekchia", first_length);
+    calc::update_temperature_head(*this, Delta_T);
+    update_output_designation();
+}
+
+void TilvarCalcWindow::refill(std::string_view list, Entries entries) {
+    calc::Form &f = form();
+    f.clear(list);
+    append(f, list, entries);
+    f.choose_index(list, 0);
+}
+
+std::int16_t TilvarCalcWindow::chosen(std::string_view list) const {
+    return static_cast<std::int16_t>(form().at(list).index);
+}
+
+void TilvarCalcWindow::update_output_designation() {
+    calc::Form &f = form();
+    Pribor = designation(f, f.text("Sekchia"));
+    f.set_text("Label10", Pribor);
+    f.set_text("cmdRaschet", std::string(output_caption) + Pribor);
+}
+
+void TilvarCalcWindow::update_selection_designation() {
+    calc::Form &f = form();
+    Pribor = designation(f, "L");
+    f.set_text("Label10", Pribor);
+    f.set_text("cmdRaschet", std::string(selection_button_caption) + Pribor);
+}
+
+void TilvarCalcWindow::show_max_output_hint() {
+    calc::Form &f = form();
+    const ModelKeys keys = model_keys(f);
+    myPribor1 = keys.exponent;
+    myPribor = keys.output;
+    f.set_text("Text1", max_output_hint(keys, connection_index(f), Delta_T, separator()));
+}
+
+void TilvarCalcWindow::update_designation_of_direction() {
+    if (Napr_rasch == 0)
+        update_output_designation();
+    else if (Napr_rasch == 1)
+        update_selection_designation();
+}
+
+void TilvarCalcWindow::refresh_view() {
+    if (Napr_rasch == 1)
+        show_max_output_hint();
+    update_designation_of_direction();
+}
+
+// The base type changes no list: it keeps what the previous type left.
+void TilvarCalcWindow::type_picked() {
+    if (const TypeLists *lists = lists_of_type(chosen("Combo2"))) {
+        refill("Combo4", lists->widths);
+        refill("Combo1", lists->heights);
+        refill("Combo5", lists->exchangers);
+    }
+    update_designation_of_direction();
+}
+
+// In direction 0 the exchanger pick that the width makes refreshes the
+// designation.
+void TilvarCalcWindow::width_picked() {
+    const double width = calc::read_number(form().text("Combo4"));
+    if (const WidthLists *lists = lists_of_width(width, chosen("Combo2"))) {
+        if (!lists->heights.empty())
+            refill("Combo1", lists->heights);
+        if (!lists->exchangers.empty())
+            refill("Combo5", lists->exchangers);
+    }
+    if (Napr_rasch == 1) {
+        show_max_output_hint();
+        update_selection_designation();
+    }
+}
+
+// Only a height pick brings a length above 2200 mm down to 2200 mm; a typed
+// length is otherwise taken as it stands.
+void TilvarCalcWindow::height_picked() {
+    calc::Form &f = form();
+    if (chosen("Combo2") == type_mini && chosen("Combo1") == mini_height_with_two_exchangers)
+        refill("Combo5", exchangers_1_2);
+    if (Napr_rasch == 0) {
+        if (calc::read_number(f.text("Sekchia")) > longest_length)
+            f.set_text("Sekchia", longest_length_text);
+        update_output_designation();
+    } else if (Napr_rasch == 1) {
+        show_max_output_hint();
+        update_selection_designation();
+    }
+}
+
+void TilvarCalcWindow::exchangers_picked() {
+    refresh_view();
+}
+
+void TilvarCalcWindow::connection_picked() {
+    refresh_view();
+}
+
+void TilvarCalcWindow::direction_picked() {
+    Napr_rasch = chosen("Combo3");
+    if (Napr_rasch == 0)
+        show_output_inputs();
+    else if (Napr_rasch == 1)
+        show_selection_inputs();
+}
+
+void TilvarCalcWindow::show_output_inputs() {
+    calc::Form &f = form();
+    f.set_visible("Cmd_sec_plus", true);
+    f.set_visible("Cmd_sec_minus", true);
+    f.set_text("Label7", length_caption);
+    f.set_text("Sekchia", first_length);
+    f.set_visible("Label8", true);
+    f.set_visible("Sekchia", true);
+    f.set_visible("Label2", false);
+    f.set_visible("Text1", false);
+    update_output_designation();
+}
+
+void TilvarCalcWindow::show_selection_inputs() {
+    calc::Form &f = form();
+    f.set_visible("Cmd_sec_plus", false);
+    f.set_visible("Cmd_sec_minus", false);
+    f.set_text("Label7", selection_caption);
+    f.set_visible("Sekchia", false);
+    show_max_output_hint();
+    f.set_visible("Label2", true);
+    f.set_visible("Text1", true);
+    f.set_visible("Label8", false);
+    update_selection_designation();
+}
+
+void TilvarCalcWindow::length_changed() {
+    Napr_rasch = chosen("Combo3");
+    if (Napr_rasch == 0)
+        update_output_designation();
+}
+
+void TilvarCalcWindow::calculate() {
+    const ModelKeys keys = model_keys(form());
+    myPribor1 = keys.exponent;
+    if (Napr_rasch == 0) {
+        update_output_designation();
+        calculate_device_output(*this, keys, Delta_T, Pribor);
+    } else if (Napr_rasch == 1) {
+        calculate_length(*this, keys, Delta_T);
+    }
+}
+
+std::unique_ptr<calc::CalculatorWindow> make_tilvar_calc(char decimal_separator,
+                                                         calc::MessageBox &message_box) {
+    return std::make_unique<TilvarCalcWindow>(decimal_separator, message_box);
+}
+
+} // namespace tilvar

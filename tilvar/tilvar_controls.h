@@ -1,0 +1,149 @@
+// The control table, the sketch and the steppers of the tilvar_calc window
+// (twips; fonts "MS Sans Serif" with the Cyrillic character set).
+#pragma once
+
+#include "control_table.h"
+#include "step_box.h"
+#include "temperature_head.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tilvar {
+
+using calc::Align;
+using calc::ControlKind;
+using calc::ControlRow;
+
+inline constexpr calc::TemperatureBlockPlace tilvar_temperature_place{
+    {240, 3480, 4935, 1695}, 3840, 5760, 4680, 5520, 4680, 5400, 5640, 4920};
+
+inline constexpr std::array<ControlRow, 26> tilvar_own_controls{{
+    {"Form1",
+     ControlKind::Window,
+     "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель",
+     {1110, 1470, 10260, 7170}},
+    {"Label1",
+     ControlKind::Label,
+     "Конвектор типа Тильвар",
+     {960, 120, 3135, 255},
+     {},
+     calc::bold_underlined_9},
+    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
+    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
+    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
+    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3375, 360}, {}, calc::regular_9},
+    {"Frame1(0)",
+     ControlKind::Frame,
+     "Параметры прибора",
+     {240, 960, 4935, 2415},
+     {},
+     calc::bold_8},
+    {"Label3(0)", ControlKind::Label, "1.Ширина кожуха В, мм.", {120, 480, 3375, 255}, "Frame1(0)"},
+    {"Combo4", ControlKind::ComboBox, "ширина", {3240, 480, 1455, 315}, "Frame1(0)"},
+    {"Label9", ControlKind::Label, "Label9", {120, 840, 3135, 375}, "Frame1(0)"},
+    {"Combo1", ControlKind::ComboBox, "Высота", {3240, 840, 1455, 315}, "Frame1(0)"},
+    {"Label7", ControlKind::Label, "Label7", {120, 1200, 3135, 255}, "Frame1(0)"},
+    {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1230, 975, 285}, "Frame1(0)"},
+    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
+    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
+    {"Label3(1)",
+     ControlKind::Label,
+     "4.Количество теплообменников, шт.",
+     {120, 1680, 3015, 255},
+     "Frame1(0)"},
+    {"Combo5", ControlKind::ComboBox, "N_ТО", {3240, 1680, 1455, 315}, "Frame1(0)"},
+    {"Label3(2)",
+     ControlKind::Label,
+     "5.Монтажное подключение прибора.",
+     {120, 2040, 2895, 255},
+     "Frame1(0)"},
+    {"Combo6", ControlKind::ComboBox, "Combo6", {3240, 2040, 1455, 315}, "Frame1(0)"},
+    {"Picture1", ControlKind::Picture, "", {5400, 1200, 4575, 1890}},
+    {"Label10",
+     ControlKind::Label,
+     "Label10",
+     {5400, 3240, 4575, 375},
+     {},
+     calc::bold_underlined_9,
+     Align::Center},
+    {"Label2",
+     ControlKind::Label,
+     "Введите необходимую теплоотдачу, вт.",
+     {5400, 3960, 3615, 255},
+     {},
+     calc::bold_8},
+    {"Text1", ControlKind::TextBox, "Text1", {9120, 3960, 855, 285}},
+    {"cmdRaschet",
+     ControlKind::Button,
+     "Произвести расчёт теплопроизводительности прибора",
+     {120, 5280, 9855, 375},
+     {},
+     calc::bold_8},
+    {"Label5",
+     ControlKind::Label,
+     "Теплоотдача прибора",
+     {120, 6000, 9855, 255},
+     {},
+     calc::bold_12,
+     Align::Right},
+    {"Label8",
+     ControlKind::Label,
+     "Расход теплоносителя",
+     {2400, 6480, 7695, 375},
+     {},
+     calc::bold_12,
+     Align::Right},
+}};
+
+// The sketch in Picture1: the end view with the letters B and H on one
+// foot, the front view with the letter L on two feet, each foot two posts
+// closed by a sole of width 3 on the dash-dot-dot floor line.
+constexpr ControlRow sketch_letter(std::string_view name, std::string_view letter, int left,
+                                   int top) {
+    return {name, ControlKind::Label, letter, {left, top, 135, 255}, "Picture1", calc::bold_8};
+}
+
+inline constexpr calc::Stroke sole_stroke{3};
+inline constexpr calc::Stroke floor_stroke{1, calc::LineStyle::dash_dot_dot};
+
+inline constexpr std::array<ControlRow, 21> tilvar_sketch{{
+    calc::line_row("Floor", 120, 1320, 4200, 1320, "Picture1", floor_stroke),
+    calc::line_row("End_top", 240, 240, 840, 240, "Picture1"),
+    calc::line_row("End_bottom", 240, 1080, 840, 1080, "Picture1"),
+    calc::line_row("End_left", 240, 240, 240, 1080, "Picture1"),
+    calc::line_row("End_right", 840, 240, 840, 1080, "Picture1"),
+    sketch_letter("Letter_B", "B", 480, 840),
+    sketch_letter("Letter_H", "H", 960, 480),
+    calc::line_row("End_foot_left", 360, 1080, 360, 1320, "Picture1"),
+    calc::line_row("End_foot_right", 720, 1080, 720, 1320, "Picture1"),
+    calc::line_row("End_foot_sole", 360, 1320, 720, 1320, "Picture1", sole_stroke),
+    calc::line_row("Front_top", 1440, 240, 3840, 240, "Picture1"),
+    calc::line_row("Front_bottom", 1440, 1080, 3840, 1080, "Picture1"),
+    calc::line_row("Front_left", 1440, 240, 1440, 1080, "Picture1"),
+    calc::line_row("Front_right", 3840, 240, 3840, 1080, "Picture1"),
+    sketch_letter("Letter_L", "L", 2640, 840),
+    calc::line_row("Front_foot1_left", 1680, 1080, 1680, 1320, "Picture1"),
+    calc::line_row("Front_foot1_right", 1800, 1080, 1800, 1320, "Picture1"),
+    calc::line_row("Front_foot1_sole", 1680, 1320, 1800, 1320, "Picture1", sole_stroke),
+    calc::line_row("Front_foot2_left", 3480, 1080, 3480, 1320, "Picture1"),
+    calc::line_row("Front_foot2_right", 3600, 1080, 3600, 1320, "Picture1"),
+    calc::line_row("Front_foot2_sole", 3480, 1320, 3600, 1320, "Picture1", sole_stroke),
+}};
+
+inline constexpr auto tilvar_calc_controls = calc::join(
+    tilvar_own_controls, tilvar_sketch, calc::temperature_block(tilvar_temperature_place));
+
+// Every row of the table names its control (no row left over by the count).
+static_assert(std::none_of(tilvar_calc_controls.begin(), tilvar_calc_controls.end(),
+                           [](const ControlRow &c) { return c.name.empty(); }));
+
+// The length steppers, with fixed bounds; the lower message has no unit.
+inline constexpr std::array<calc::StepperRow, 2> tilvar_steppers{{
+    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 100, "", 500,
+     "Длина не может быть меньше ", true, "", "Ограничение по длине прибора"},
+    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 100, "", 2200,
+     "Длина не может быть больше ", true, " мм.", "Ограничение по длине прибора"},
+}};
+
+} // namespace tilvar
