@@ -58,8 +58,10 @@ std::string max_output_hint(const ModelKeys &keys, std::int16_t connection, floa
     const auto nominal = tilvar_nominal_output(keys.output, connection, hint_length, separator);
     if (!nominal)
         return {};
+    // Where the press would find the output beyond the single range, the
+    // hint shows no number either.
     const double largest = static_cast<double>(*nominal) * factor;
-    if (!std::isfinite(largest))
+    if (!std::isfinite(calc::single(factor)) || !std::isfinite(calc::single(largest)))
         return {};
     const double p = calc::read_number(calc::double_text(largest, separator));
     return "<" + calc::double_text(p - hint_margin, separator);

@@ -37,7 +37,8 @@ std::optional<float> convector_output(std::int16_t nominal, float factor, char s
 
 // "<" and the output at 2200 mm less 40 W: the product in double precision
 // written as text and read back first. Empty when the head is below 0 or
-// beyond the single range, where the factor has no value.
+// beyond the single range, where the factor has no value, and when the
+// factor or the output leaves the single range.
 std::string max_output_hint(const ModelKeys &keys, std::int16_t connection, float delta_t,
                             char separator);
 
