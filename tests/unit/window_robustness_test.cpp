@@ -9,6 +9,7 @@
 #include "ln_calc_window.h"
 #include "melot_calc_window.h"
 #include "number_text.h"
+#include "tilvar_calc_window.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void PrintTo(const Program &p, std::ostream *os) {
     *os << p.name;
 }
 
-constexpr std::array<Program, 8> programs{{
+constexpr std::array<Program, 10> programs{{
     {"ln_calc_comma", &ln::make_ln_calc, ','},
     {"ln_calc_point", &ln::make_ln_calc, '.'},
     {"ln_calc_v2_comma", &ln::make_ln_calc_v2, ','},
@@ -50,6 +51,8 @@ constexpr std::array<Program, 8> programs{{
     {"lidorna_calc_point", &lidorna::make_lidorna_calc, '.'},
     {"melot_calc_comma", &melot::make_melot_calc, ',', false},
     {"melot_calc_point", &melot::make_melot_calc, '.', false},
+    {"tilvar_calc_comma", &tilvar::make_tilvar_calc, ',', false},
+    {"tilvar_calc_point", &tilvar::make_tilvar_calc, '.', false},
 }};
 
 constexpr std::array<std::string_view, 34> typed{
