@@ -98,7 +98,8 @@ inline constexpr std::array<ControlRow, 26> tilvar_own_controls{{
 
 // The sketch in Picture1: the end view with the letters B and H on one
 // foot, the front view with the letter L on two feet, each foot two posts
-// closed by a sole of width 3 on the dash-dot-dot floor line.
+// closed by a sole of width 3 on the dash-dot-dot floor line. The letters
+// come first, so that the lines are drawn over their edges.
 constexpr ControlRow sketch_letter(std::string_view name, std::string_view letter, int left,
                                    int top) {
     return {name, ControlKind::Label, letter, {left, top, 135, 255}, "Picture1", calc::bold_8};
@@ -108,13 +109,14 @@ inline constexpr calc::Stroke sole_stroke{3};
 inline constexpr calc::Stroke floor_stroke{1, calc::LineStyle::dash_dot_dot};
 
 inline constexpr std::array<ControlRow, 21> tilvar_sketch{{
+    sketch_letter("Letter_B", "B", 480, 840),
+    sketch_letter("Letter_H", "H", 960, 480),
+    sketch_letter("Letter_L", "L", 2640, 840),
     calc::line_row("Floor", 120, 1320, 4200, 1320, "Picture1", floor_stroke),
     calc::line_row("End_top", 240, 240, 840, 240, "Picture1"),
     calc::line_row("End_bottom", 240, 1080, 840, 1080, "Picture1"),
     calc::line_row("End_left", 240, 240, 240, 1080, "Picture1"),
     calc::line_row("End_right", 840, 240, 840, 1080, "Picture1"),
-    sketch_letter("Letter_B", "B", 480, 840),
-    sketch_letter("Letter_H", "H", 960, 480),
     calc::line_row("End_foot_left", 360, 1080, 360, 1320, "Picture1"),
     calc::line_row("End_foot_right", 720, 1080, 720, 1320, "Picture1"),
     calc::line_row("End_foot_sole", 360, 1320, 720, 1320, "Picture1", sole_stroke),
@@ -122,7 +124,6 @@ inline constexpr std::array<ControlRow, 21> tilvar_sketch{{
     calc::line_row("Front_bottom", 1440, 1080, 3840, 1080, "Picture1"),
     calc::line_row("Front_left", 1440, 240, 1440, 1080, "Picture1"),
     calc::line_row("Front_right", 3840, 240, 3840, 1080, "Picture1"),
-    sketch_letter("Letter_L", "L", 2640, 840),
     calc::line_row("Front_foot1_left", 1680, 1080, 1680, 1320, "Picture1"),
     calc::line_row("Front_foot1_right", 1800, 1080, 1800, 1320, "Picture1"),
     calc::line_row("Front_foot1_sole", 1680, 1320, 1800, 1320, "Picture1", sole_stroke),
