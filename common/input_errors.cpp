@@ -50,11 +50,6 @@ void report_nominal_overflow(CalculatorWindow &window) {
                  "превышает 32767 вт.\nУменьшите количество секций.");
 }
 
-void report_nominal_out_of_range(CalculatorWindow &window) {
-    warn(window, "Номинальная теплоотдача прибора вне допустимого диапазона от -32768 до 32767 "
-                 "вт.\nПроверьте размеры прибора.");
-}
-
 void report_result_out_of_range(CalculatorWindow &window) {
     warn(window, "Результат расчёта вне допустимого диапазона.\n"
                  "Проверьте параметры прибора и температуры.");

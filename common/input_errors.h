@@ -25,9 +25,6 @@ void report_negative_head(CalculatorWindow &window);
 void report_zero_head_for_selection(CalculatorWindow &window);
 void report_head_out_of_range(CalculatorWindow &window);
 void report_nominal_overflow(CalculatorWindow &window);
-// A nominal output in whole watts beyond the 16-bit range, whatever size
-// of the device gives it.
-void report_nominal_out_of_range(CalculatorWindow &window);
 void report_result_out_of_range(CalculatorWindow &window);
 // A convector's catalogue output of a typed length beyond the 16-bit range.
 void report_output_overflow(CalculatorWindow &window);

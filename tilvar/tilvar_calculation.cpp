@@ -42,7 +42,7 @@ std::optional<float> output_at(calc::CalculatorWindow &window, const ModelKeys &
     const auto nominal = tilvar_nominal_output(keys.output, connection_index(window.form()), length,
                                                window.separator());
     if (!nominal) {
-        calc::report_nominal_out_of_range(window);
+        calc::report_output_overflow(window);
         return std::nullopt;
     }
     const auto q = convector_output(*nominal, factor, window.separator());
