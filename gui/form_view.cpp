@@ -496,6 +496,10 @@ void FormView::showEvent(QShowEvent *event) {
     if (!activated_) {
         activated_ = true;
         window_.activate();
+        sync();
+        if (on_activated_)
+            on_activated_();
+        return;
     }
     sync();
 }

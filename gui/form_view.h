@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -36,6 +38,9 @@ class FormView : public QWidget {
 
     // Pixels for a length in twips on this screen.
     int pixels(int twips) const;
+
+    // Runs handler once the window's activation handling has finished.
+    void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every widget as the model holds them; feeds nothing back.
@@ -69,6 +74,7 @@ class FormView : public QWidget {
     std::vector<Item> items_;
     double pixels_per_twip_;
     bool activated_ = false;
+    std::function<void()> on_activated_;
 };
 
 } // namespace gui

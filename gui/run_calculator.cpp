@@ -18,13 +18,16 @@ char system_decimal_separator() {
     return QLocale::system().decimalPoint() == QLatin1String(".") ? '.' : ',';
 }
 
-int run_calculator(int argc, char **argv, WindowFactory make_window) {
+int run_calculator(int argc, char **argv, WindowFactory make_window,
+                   const AfterActivation &after_activation) {
     QApplication app(argc, argv);
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
         make_window(system_decimal_separator(), message_box);
     FormView view(*window);
     message_box.set_parent(&view);
+    if (after_activation)
+        view.on_activated([&] { after_activation(view); });
     view.show();
     return app.exec();
 }

@@ -5,18 +5,27 @@
 #include "calculator_window.h"
 #include "message_box.h"
 
+#include <functional>
 #include <memory>
 
 namespace gui {
 
+class FormView;
+
 using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
                                                                   calc::MessageBox &message_box);
+
+// Runs once, right after the window's activation handling has finished.
+using AfterActivation = std::function<void(FormView &view)>;
 
 // The separator the window model writes numbers with: "." on a system that
 // writes decimals with a point, "," otherwise.
 char system_decimal_separator();
 
-// Shows the window that make_window builds and runs until it is closed.
-int run_calculator(int argc, char **argv, WindowFactory make_window);
+// Shows the window that make_window builds and runs until it is closed. The
+// programs pass no after_activation; the start-up harness passes one that
+// ends the run there.
+int run_calculator(int argc, char **argv, WindowFactory make_window,
+                   const AfterActivation &after_activation = {});
 
 } // namespace gui

@@ -1,0 +1,36 @@
+// calc_start PROGRAM: the start of one calculator program exactly as the
+// program makes it (application, window model, view, show, activation),
+// ended as soon as the activation handling has finished. The start-up
+// comparison times it; on its way out it prints the window's size in
+// pixels, for a baseline window of the same size.
+#include "form_view.h"
+#include "programs.h"
+#include "run_calculator.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSize>
+
+#include <iostream>
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: calc_start PROGRAM\n";
+        return 2;
+    }
+    const WindowFactory factory = find_program(argv[1]);
+    if (!factory) {
+        std::cerr << "calc_start: no program " << argv[1] << '\n';
+        return 2;
+    }
+    // The program's name is the harness's own argument, not the toolkit's.
+    int qt_argc = 1;
+    QSize size;
+    const int status = gui::run_calculator(qt_argc, argv, factory, [&size](gui::FormView &view) {
+        size = view.size();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    });
+    std::cout << size.width() << ' ' << size.height() << '\n';
+    return status;
+}
