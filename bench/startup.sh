@@ -17,9 +17,12 @@ for tool in calc_start qt_baseline run_measured; do
 done
 programs=$(cat "$build/calc_programs.txt")
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+fi
 
 # One start of each, unmeasured: it checks the program starts and warms the
 # file cache; calc_start prints the window's size for the baseline.
@@ -46,6 +49,7 @@ while [ "$round" -le "$repeats" ]; do
             measure "$program" "$bin/calc_start" "$program"
         fi
     done
+    measure reference "$bin/qt_baseline" $size label
     round=$((round + 1))
 done
 
@@ -69,3 +73,8 @@ for program in $programs; do
             (tr <= 1.15 && mr <= 1.10) ? "within 1.15 x time, 1.10 x memory" : "over target"
     }'
 done
+awk -v t="$(median "$work/reference" 1)" -v r="$(median "$work/reference" 2)" \
+    -v bt="$(median "$work/$program.base" 1)" -v br="$(median "$work/$program.base" 2)" 'BEGIN {
+    printf "%-14s %10.1f %10.1f %7.3f %10.1f %10.1f %7.3f  %s\n", "one label", t / 1000, bt / 1000,
+        t / bt, r / 1024, br / 1024, r / br, "reference: the empty window with one line of text"
+}'

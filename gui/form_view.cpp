@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -208,21 +210,43 @@ void append_tab_stops(const calc::Form &form, std::string_view frame,
     }
 }
 
-} // namespace
-
-// The captions were sized for the narrow "MS Sans Serif": the stand-ins go
-// from the families of about its width to the wider ones.
-void install_font_substitutes() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans"),
-                                QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+// The width of a label that the controls standing in its row to its right
+// leave visible, as a text box that covers the end of its caption.
+int visible_width(const calc::Form &form, const Control &label) {
+    const calc::Twips &p = label.place;
+    int right = p.left + p.width;
+    for (const Control &other : form.controls()) {
+        const calc::Twips &o = other.place;
+        if (&other == &label || other.parent != label.parent || !other.visible ||
+            other.kind == ControlKind::Line || other.kind == ControlKind::Window)
+            continue;
+        const bool same_row = o.top < p.top + p.height && p.top < o.top + o.height;
+        if (same_row && o.left > p.left && o.left < right)
+            right = o.left;
+    }
+    return right - p.left;
 }
 
-QFont control_font(const calc::Font &font) {
-    QFont qt_font(QStringLiteral("MS Sans Serif"));
+} // namespace
+
+// The captions were laid out for "MS Sans Serif". Its stand-ins: the faces
+// with the widths of Arial come closest to it in width and look; without
+// them, the condensed DejaVu face, whose wider captions are fitted to their
+// labels.
+constexpr std::array<const char *, 6> interface_families{
+    "MS Sans Serif",   "Microsoft Sans Serif",  "Arial",
+    "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans"};
+
+QString interface_family() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family : interface_families)
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+            return QLatin1String(family);
+    return QStringLiteral("Sans Serif");
+}
+
+QFont control_font(const calc::Font &font, const QString &family) {
+    QFont qt_font(family);
     qt_font.setStyleHint(QFont::SansSerif);
     qt_font.setPointSizeF(font.points);
     // Each attribute is set, so that none is taken from a bold frame around.
@@ -245,10 +269,23 @@ bool fits(const QLabel &label, const QFont &font, QSize size) {
                .height() <= size.height();
 }
 
-void fit_to_size(QLabel &label, const calc::Font &font, QSize size) {
-    QFont fitted = control_font(font);
-    for (double scale = 0.98; scale >= 0.8 && !fits(label, fitted, size); scale -= 0.02)
-        fitted.setPointSizeF(font.points * scale);
+// The size goes down in quarter points, to four fifths of the table's size;
+// a caption on one line starts from the size its width asks for, so that
+// few sizes are tried.
+void fit_to_size(QLabel &label, const QFont &font, QSize size) {
+    QFont fitted = font;
+    if (size.width() > 0 && !fits(label, font, size)) {
+        const double smallest = font.pointSizeF() * 0.8;
+        double points = font.pointSizeF() - 0.25;
+        if (!label.wordWrap()) {
+            const int advance = QFontMetrics(font).horizontalAdvance(label.text());
+            points = std::floor(font.pointSizeF() * size.width() / advance * 4) / 4;
+        }
+        for (fitted.setPointSizeF(std::max(points, smallest));
+             points > smallest && !fits(label, fitted, size);
+             fitted.setPointSizeF(std::max(points, smallest)))
+            points -= 0.25;
+    }
     if (label.font() != fitted)
         label.setFont(fitted);
 }
@@ -257,12 +294,15 @@ void fit_to_size(QLabel &label, const calc::Font &font, QSize size) {
 
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     : QWidget(parent), window_(window) {
-    install_font_substitutes();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     // 1440 twips to the inch: 15 twips a pixel at 96 DPI.
     pixels_per_twip_ = dpi / 1440.0;
-    setFont(control_font(calc::default_font));
+    family_ = interface_family();
+    setFont(control_font(calc::default_font, family_));
+    // The drop-down lists open in windows of their own, which take the
+    // application's font rather than the window's.
+    QApplication::setFont(font());
 
     const auto &controls = window_.form().controls();
     items_.reserve(controls.size());
@@ -373,7 +413,7 @@ QWidget *FormView::create(std::size_t index) {
     if (w != this) {
         w->setObjectName(name);
         w->setAccessibleName(name);
-        w->setFont(control_font(control.font));
+        w->setFont(control_font(control.font, family_));
     }
     connect_user_events(control, w);
     items_.push_back({index, w});
@@ -453,7 +493,8 @@ void FormView::sync_item(const Item &it) {
         auto *label = static_cast<QLabel *>(w);
         if (label->text() != text)
             label->setText(text);
-        fit_to_size(*label, control.font, rect_of(control).size());
+        fit_to_size(*label, control_font(control.font, family_),
+                    {pixels(visible_width(window_.form(), control)), rect_of(control).height()});
         break;
     }
     case ControlKind::TextBox:

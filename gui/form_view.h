@@ -8,6 +8,7 @@
 #include "calculator_window.h"
 
 #include <QFont>
+#include <QString>
 #include <QWidget>
 
 #include <cstddef>
@@ -21,12 +22,13 @@ class QShowEvent;
 
 namespace gui {
 
-// "MS Sans Serif" with its size and style; where the system lacks it, a
-// sans-serif family with Cyrillic letters stands in.
-QFont control_font(const calc::Font &font);
+// "MS Sans Serif" where the system has it, else the first of its stand-ins
+// that the system has: sans-serif families with Cyrillic letters, the
+// narrower first.
+QString interface_family();
 
-// Registers the stand-ins for "MS Sans Serif"; safe to call more than once.
-void install_font_substitutes();
+// The font of a control in the family the window uses.
+QFont control_font(const calc::Font &font, const QString &family);
 
 class FormView : public QWidget {
   public:
@@ -73,6 +75,7 @@ class FormView : public QWidget {
     calc::CalculatorWindow &window_;
     std::vector<Item> items_;
     double pixels_per_twip_;
+    QString family_;
     bool activated_ = false;
     std::function<void()> on_activated_;
 };

@@ -28,17 +28,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-class PrintedMessageBox : public calc::MessageBox {
-  public:
-    explicit PrintedMessageBox(std::ostream &out) : out_(out) {}
-    void show(const std::string &text, int code, const std::string &title) override {
-        out_ << "message " << code << " \"" << escaped(title) << "\" " << escaped(text) << '\n';
-    }
-
-  private:
-    std::ostream &out_;
-};
-
 template <typename T> std::string shortest(T value) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -81,7 +70,7 @@ bool has_text(ControlKind kind) {
 
 class Scenario {
   public:
-    Scenario(std::ostream &out) : out_(out), boxes_(out) {}
+    Scenario(std::ostream &out, const WindowOpener &open) : out_(out), open_(open) {}
 
     // Nothing when the line ran, else the reason it could not.
     std::optional<std::string> run(const Command &c) {
@@ -106,8 +95,9 @@ class Scenario {
             return "no program " + std::string(c.name);
         if (c.text != "," && c.text != ".")
             return "the decimal separator must be , or .";
-        window_ = factory(c.text.front(), boxes_);
-        window_->activate();
+        window_ = open_(factory, c.text.front());
+        if (!window_)
+            return std::string(c.name) + " cannot be opened here";
         return std::nullopt;
     }
 
@@ -174,8 +164,8 @@ class Scenario {
     }
 
     std::ostream &out_;
-    PrintedMessageBox boxes_;
-    std::unique_ptr<calc::CalculatorWindow> window_;
+    const WindowOpener &open_;
+    calc::CalculatorWindow *window_ = nullptr;
 };
 
 bool skipped(std::string_view line) {
@@ -185,8 +175,23 @@ bool skipped(std::string_view line) {
 
 } // namespace
 
+void PrintedMessageBox::show(const std::string &text, int code, const std::string &title) {
+    out_ << "message " << code << " \"" << escaped(title) << "\" " << escaped(text) << '\n';
+}
+
 int run_scenario(std::istream &in, std::ostream &out, std::ostream &err) {
-    Scenario scenario(out);
+    PrintedMessageBox message_box(out);
+    std::unique_ptr<calc::CalculatorWindow> window;
+    const WindowOpener open = [&](WindowFactory make_window, char separator) {
+        window = make_window(separator, message_box);
+        window->activate();
+        return window.get();
+    };
+    return run_scenario(in, out, err, open);
+}
+
+int run_scenario(std::istream &in, std::ostream &out, std::ostream &err, const WindowOpener &open) {
+    Scenario scenario(out, open);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
