@@ -12,10 +12,14 @@
 #include <QSize>
 
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char **argv) {
     if (argc != 2) {
-        std::cerr << "usage: calc_start PROGRAM\n";
+        std::cerr << "usage: calc_start PROGRAM (";
+        for (const std::string_view name : program_names())
+            std::cerr << ' ' << name;
+        std::cerr << " )\n";
         return 2;
     }
     const WindowFactory factory = find_program(argv[1]);
