@@ -28,15 +28,17 @@ struct ProgramCase {
     // steps for a program without one.
     std::array<Step, 2> search;
     // The list whose picks make the selection chain, picked alternately with
-    // its two entries; the search direction when the program has one, where
-    // a pick also computes the largest-output hint.
+    // its two entries, after the setup pick when there is one; in the search
+    // direction when the program has one, where a pick also computes the
+    // largest-output hint.
     std::string_view chain_list;
     std::array<std::string_view, 2> chain_entries;
+    Step chain_setup = {};
 };
 
 constexpr std::string_view to_search = "по заданной теплоотдаче";
 
-constexpr std::array<ProgramCase, 3> cases{{
+constexpr std::array<ProgramCase, 5> cases{{
     {"ln_calc",
      {{{"pick", "Combo3", to_search}, {"type", "Sekchia", "1000"}}},
      "Combo1",
@@ -46,6 +48,17 @@ constexpr std::array<ProgramCase, 3> cases{{
      {{{"pick", "Combo3", to_search}, {"type", "Sekchia", "1000"}}},
      "Combo1",
      {"155", "2000"}},
+    // The widths of different heights and exchangers: each pick refills and
+    // picks the dependent lists.
+    {"melot_calc",
+     {{{"pick", "Combo3", to_search}, {"type", "Text1", "1000"}}},
+     "Combo4",
+     {"200", "380"}},
+    {"tilvar_calc",
+     {{{"pick", "Combo3", to_search}, {"type", "Text1", "1000"}}},
+     "Combo4",
+     {"130", "230"},
+     {"pick", "Combo2", "Тильвар плюс"}},
 }};
 
 bool has_search(const ProgramCase &c) {
@@ -101,6 +114,7 @@ void press(benchmark::State &state, const ProgramCase &c, bool search) {
 void selection_chain(benchmark::State &state, const ProgramCase &c) {
     OpenWindow open(c.program);
     calc::Form &form = open.window->form();
+    run(form, c.chain_setup);
     if (has_search(c))
         run(form, c.search.front());
     std::size_t next = 0;
