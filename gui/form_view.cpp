@@ -374,7 +374,11 @@ QWidget *FormView::create(std::size_t index) {
         break;
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
+        // The list's text field, given directly: setEditable() would build
+        // the drop-down now as well, which the list needs only when it is
+        // first opened, and costs the window's start a third of a
+        // millisecond a list.
+        combo->setLineEdit(new QLineEdit(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         // Leaving the field with a text that names an entry would otherwise
