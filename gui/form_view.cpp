@@ -210,11 +210,18 @@ void append_tab_stops(const calc::Form &form, std::string_view frame,
     }
 }
 
-// The width of a label that the controls standing in its row to its right
-// leave visible, as a text box that covers the end of its caption.
-int visible_width(const calc::Form &form, const Control &label) {
+// Twips between a caption and the inner edge of its frame or window.
+constexpr int edge_margin = 60;
+
+// The right edge, in twips inside its parent, up to which a label's
+// caption can be seen: the first control that stands in its row to its
+// right (as the text box that follows a caption), else the inner edge of
+// its frame or window.
+int free_right(const calc::Form &form, const Control &label) {
     const calc::Twips &p = label.place;
-    int right = p.left + p.width;
+    const Control *parent = form.find(label.parent.empty() ? "Form1" : label.parent);
+    int right =
+        parent ? std::max(parent->place.width - edge_margin, p.left + p.width) : p.left + p.width;
     for (const Control &other : form.controls()) {
         const calc::Twips &o = other.place;
         if (&other == &label || other.parent != label.parent || !other.visible ||
@@ -224,7 +231,7 @@ int visible_width(const calc::Form &form, const Control &label) {
         if (same_row && o.left > p.left && o.left < right)
             right = o.left;
     }
-    return right - p.left;
+    return right;
 }
 
 } // namespace
@@ -481,6 +488,24 @@ void FormView::sync() {
         sync_item(it);
 }
 
+// A label stands at its place. What its caption needs beyond the label's
+// width comes first from the free room to its right, for a caption on one
+// line read from the left, and then from a smaller font; a control that
+// covers the end of the label leaves it less room.
+void FormView::place_label(QLabel &label, const Control &control) {
+    const QFont font = control_font(control.font, family_);
+    QRect rect = rect_of(control);
+    const int room = pixels(free_right(window_.form(), control)) - rect.left();
+    int width = std::min(rect.width(), room);
+    if (!label.wordWrap() && control.align == calc::Align::Left)
+        width = std::max(width, std::min(QFontMetrics(font).horizontalAdvance(label.text()), room));
+    fit_to_size(label, font, {width, rect.height()});
+    if (control.align == calc::Align::Left)
+        rect.setWidth(std::max(rect.width(), width));
+    if (label.geometry() != rect)
+        label.setGeometry(rect);
+}
+
 void FormView::sync_item(const Item &it) {
     const Control &control = window_.form().controls()[it.control];
     QWidget *w = it.widget;
@@ -497,8 +522,7 @@ void FormView::sync_item(const Item &it) {
         auto *label = static_cast<QLabel *>(w);
         if (label->text() != text)
             label->setText(text);
-        fit_to_size(*label, control_font(control.font, family_),
-                    {pixels(visible_width(window_.form(), control)), rect_of(control).height()});
+        place_label(*label, control);
         break;
     }
     case ControlKind::TextBox:
@@ -530,7 +554,8 @@ void FormView::sync_item(const Item &it) {
         break;
     }
     }
-    if (control.kind != ControlKind::Line && w->geometry() != rect_of(control))
+    if (control.kind != ControlKind::Line && control.kind != ControlKind::Label &&
+        w->geometry() != rect_of(control))
         w->setGeometry(rect_of(control));
     if (w->isHidden() == control.visible)
         w->setVisible(control.visible);

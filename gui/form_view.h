@@ -18,6 +18,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
 class QShowEvent;
 
 namespace gui {
@@ -63,6 +64,7 @@ class FormView : public QWidget {
     void connect_user_events(const calc::Control &control, QWidget *widget);
     void set_tab_order();
     void sync_item(const Item &item);
+    void place_label(QLabel &label, const calc::Control &control);
     QRect rect_of(const calc::Control &control) const;
     const Item *item(std::string_view name) const;
 
