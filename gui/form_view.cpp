@@ -381,10 +381,9 @@ QWidget *FormView::create(std::size_t index) {
         break;
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        // The list's text field, given directly: setEditable() would build
-        // the drop-down now as well, which the list needs only when it is
-        // first opened, and costs the window's start a third of a
-        // millisecond a list.
+        // The list's text field, given directly: setEditable() would also
+        // build the drop-down now, which the list needs only when it is
+        // first opened (about 0.2 ms a list at the window's start).
         combo->setLineEdit(new QLineEdit(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
