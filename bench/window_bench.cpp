@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +130,10 @@ void selection_chain(benchmark::State &state, const ProgramCase &c) {
 } // namespace
 
 int main(int argc, char **argv) {
+    for (const std::string_view program : program_names())
+        if (std::none_of(cases.begin(), cases.end(),
+                         [program](const ProgramCase &c) { return c.program == program; }))
+            std::cerr << "calc_bench: no window cases for " << program << '\n';
     for (const ProgramCase &c : cases) {
         const std::string name(c.program);
         benchmark::RegisterBenchmark((name + "/activation").c_str(), activation, c);
