@@ -13,6 +13,13 @@ std::optional<VariableValue> CalculatorWindow::variable(std::string_view name) c
     return std::nullopt;
 }
 
+std::vector<std::string_view> CalculatorWindow::variable_names() const {
+    std::vector<std::string_view> names;
+    for (const auto &variable : variables_)
+        names.push_back(variable.first);
+    return names;
+}
+
 void CalculatorWindow::message(const std::string &text, int code, const std::string &title) {
     message_box_.show(text, code, title.empty() ? form_.text("Form1") : title);
 }

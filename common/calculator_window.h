@@ -35,6 +35,9 @@ class CalculatorWindow {
 
     std::optional<VariableValue> variable(std::string_view name) const;
 
+    // The names of the window-level variables, in the order they were exposed.
+    std::vector<std::string_view> variable_names() const;
+
     // Shows a message; with no title of its own the box shows the window's
     // caption.
     void message(const std::string &text, int code, const std::string &title = {});

@@ -1,0 +1,24 @@
+// One thing a person does to a window, as the scenario driver writes it:
+// pick an entry of a list, type a text into a box or a list field, click a
+// button or the check box.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace monkey {
+
+struct Event {
+    enum class Kind { pick, type, click } kind;
+    std::string control;
+    std::string text; // the entry picked or the text typed; empty for a click
+};
+
+// "pick Combo1 300", "type Tip 5", "click cmdRaschet": a calc_script line.
+std::string scenario_line(const Event &event);
+
+// The event of a line that scenario_line wrote; nothing for any other line.
+std::optional<Event> parse_event(std::string_view line);
+
+} // namespace monkey

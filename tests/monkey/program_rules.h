@@ -1,0 +1,13 @@
+// The rules of each program the walks drive: its invariants, the messages
+// it may show and the bounds worth typing next to.
+#pragma once
+
+#include "step_view.h"
+
+namespace monkey {
+
+extern const ProgramRules ln_calc_rules;
+extern const ProgramRules ln_calc_v2_rules;
+extern const ProgramRules lidorna_calc_rules;
+
+} // namespace monkey
