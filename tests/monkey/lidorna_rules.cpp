@@ -1,7 +1,7 @@
 // lidorna_calc: sections from 3 up to the bound of the model, rows and
 // size; rows 1..2; in the output direction the count stays within them.
 #include "program_rules.h"
-#include "radiator_invariants.h"
+#include "shared_invariants.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // or 4..16 (750 mm and up); columns from 1 up to 4 (edition 2: 5), capped
 // at 3 for good once a large size is picked.
 #include "program_rules.h"
-#include "radiator_invariants.h"
+#include "shared_invariants.h"
 
 #include <array>
 #include <string>

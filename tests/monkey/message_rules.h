@@ -38,8 +38,9 @@ inline constexpr std::string_view bad_input_title = "Недопустимые и
 
 // The warnings for input the formulas cannot take, shared by every
 // program: numbers beyond the 16-bit range, temperatures without a flow or
-// with a negative head, results beyond the single range.
-inline constexpr std::array<MessageRule, 7> input_error_rules{{
+// with a negative head, results beyond the single range, a convector
+// output beyond the 16-bit range.
+inline constexpr std::array<MessageRule, 8> input_error_rules{{
     {48, bad_input_title,
      "Значение вне допустимого диапазона.\nДопустимы целые числа от -32768 до 32767."},
     {48, bad_input_title,
@@ -58,6 +59,9 @@ inline constexpr std::array<MessageRule, 7> input_error_rules{{
      "вт.\nУменьшите количество секций."},
     {48, bad_input_title,
      "Результат расчёта вне допустимого диапазона.\nПроверьте параметры прибора и температуры."},
+    {48, bad_input_title,
+     "Теплоотдача прибора такой длины вне допустимого диапазона от -32768 до 32767 "
+     "вт.\nПроверьте длину прибора."},
 }};
 
 inline constexpr std::array<MessageRule, 1> not_found_rules{{

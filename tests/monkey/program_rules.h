@@ -9,5 +9,7 @@ namespace monkey {
 extern const ProgramRules ln_calc_rules;
 extern const ProgramRules ln_calc_v2_rules;
 extern const ProgramRules lidorna_calc_rules;
+extern const ProgramRules melot_calc_rules;
+extern const ProgramRules tilvar_calc_rules;
 
 } // namespace monkey

@@ -7,10 +7,12 @@
 namespace monkey {
 namespace {
 
-constexpr std::array<Program, 3> table{{
+constexpr std::array<Program, 5> table{{
     {"ln_calc", &ln_calc_rules},
     {"ln_calc_v2", &ln_calc_v2_rules},
     {"lidorna_calc", &lidorna_calc_rules},
+    {"melot_calc", &melot_calc_rules},
+    {"tilvar_calc", &tilvar_calc_rules},
 }};
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "radiator_invariants.h"
+#include "shared_invariants.h"
 
 #include "number_text.h"
 
@@ -13,17 +13,6 @@ std::int16_t direction_of(const StepView &view) {
     return view.has("Combo3") ? view.int16("Napr_rasch") : 0;
 }
 
-void check_direction(const StepView &view, Failures &failures) {
-    if (!view.has("Combo3"))
-        return;
-    const std::int16_t direction = view.int16("Napr_rasch");
-    if (direction != 0 && direction != 1)
-        failures.fail("direction", "Napr_rasch = " + std::to_string(direction));
-    if (!view.direction_typed && direction != view.form().at("Combo3").index)
-        failures.fail("direction", "Napr_rasch = " + std::to_string(direction) + ", Combo3 index " +
-                                       std::to_string(view.form().at("Combo3").index));
-}
-
 void check_caption(const StepView &view, Failures &failures) {
     const std::string prefix = direction_of(view) == 0
                                    ? "Произвести расчёт теплопроизводительности прибора "
@@ -33,7 +22,10 @@ void check_caption(const StepView &view, Failures &failures) {
 }
 
 void check_direction_controls(const StepView &view, Failures &failures) {
-    const bool output_direction = direction_of(view) == 0;
+    const std::int16_t direction = direction_of(view);
+    if (direction != 0 && direction != 1)
+        failures.fail("direction", "Napr_rasch = " + std::to_string(direction));
+    const bool output_direction = direction == 0;
     for (std::string_view control : {"Cmd_sec_plus", "Cmd_sec_minus", "Label8"})
         if (view.has(control) && view.shown(control) != output_direction)
             failures.fail("shown by direction", std::string(control));
@@ -42,25 +34,59 @@ void check_direction_controls(const StepView &view, Failures &failures) {
                       view.text("Sekchia") + " > " + std::to_string(view.int16("UpDown_sec_Max")));
 }
 
-// A press that wrote a result line had an inlet above the outlet and a head
-// not below 0 (above 0 for the section search).
-void check_result_temperatures(const StepView &view, Failures &failures) {
+} // namespace
+
+void check_direction(const StepView &view, Failures &failures) {
+    if (!view.has("Combo3"))
+        return;
+    const std::int16_t direction = view.int16("Napr_rasch");
+    if (direction < -1 || direction > 1)
+        failures.fail("direction", "Napr_rasch = " + std::to_string(direction));
+    if (!view.direction_typed && direction != view.form().at("Combo3").index)
+        failures.fail("direction", "Napr_rasch = " + std::to_string(direction) + ", Combo3 index " +
+                                       std::to_string(view.form().at("Combo3").index));
+}
+
+void check_result_temperatures(const StepView &view, bool coolant_flow, Failures &failures) {
     if (!view.clicked("cmdRaschet") || !view.changed("Label5"))
         return;
     const double inlet = view.number("TxtTemp_max");
     const double outlet = view.number("TxtTemp_min");
     const float head = view.single("Delta_T");
-    const bool search = direction_of(view) == 1;
-    if (!(inlet > outlet) || !std::isfinite(head) || head < 0 || (search && head == 0))
+    const bool section_search = coolant_flow && direction_of(view) == 1;
+    if ((coolant_flow && !(inlet > outlet)) || !std::isfinite(head) || head < 0 ||
+        (section_search && head == 0))
         failures.fail("result for temperatures the formulas do not take", view.text("Label5"));
 }
 
-} // namespace
+void check_search_result(const StepView &view, std::string_view required_box, double share,
+                         Failures &failures) {
+    if (!view.clicked("cmdRaschet") || !view.changed("Label5") || direction_of(view) != 1)
+        return;
+    const bool not_found =
+        std::any_of(view.messages.begin(), view.messages.end(), [](const ShownMessage &m) {
+            return m.title == "Изменение параметров прибора";
+        });
+    const double required = view.number(required_box);
+    const std::string &line = view.text("Label5");
+    const std::string shown = line.substr(line.rfind('=') + 1);
+    const double output = calc::read_number(shown);
+    // result_text on a "," system cuts an exponent form at the comma: an
+    // output of 10^7 W or more shows as its first digit.
+    const bool maybe_cut = view.window.separator() == ',' &&
+                           shown.size() == 1 + std::string_view(" вт.").size() && output >= 1;
+    if (!not_found && !maybe_cut && required > 0 && !(output + 1 > share * required))
+        failures.fail("search result below the required output",
+                      line + " for " + view.text(required_box));
+}
 
 void check_steppers(const StepView &view, std::span<const StepperBound> steppers,
                     Failures &failures) {
     for (const StepperBound &s : steppers) {
         if (!view.clicked(s.button) || !view.changed(s.box))
+            continue;
+        // In melot_calc's search direction the box's Change empties it.
+        if (view.text(s.box).empty() && direction_of(view) == 1)
             continue;
         const double bound = s.variable.empty() ? s.fixed : view.int16(s.variable);
         const double value = view.number(s.box);
@@ -74,7 +100,8 @@ void check_radiator_window(const StepView &view, Failures &failures) {
     check_direction(view, failures);
     check_caption(view, failures);
     check_direction_controls(view, failures);
-    check_result_temperatures(view, failures);
+    check_result_temperatures(view, true, failures);
+    check_search_result(view, "Sekchia", 0.9, failures);
     if (view.window.variable("Q_rasch007") && !(view.single("Q_rasch007") >= 0))
         failures.fail("largest output", std::to_string(view.single("Q_rasch007")));
 }
