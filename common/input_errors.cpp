@@ -45,6 +45,11 @@ void report_head_out_of_range(CalculatorWindow &window) {
                  "Проверьте температуры теплоносителя и воздуха.");
 }
 
+void report_required_flow_out_of_range(CalculatorWindow &window) {
+    warn(window, "Расход теплоносителя для требуемой теплоотдачи вне допустимого диапазона.\n"
+                 "Проверьте требуемую теплоотдачу и температуры теплоносителя.");
+}
+
 void report_nominal_overflow(CalculatorWindow &window) {
     warn(window, "Количество секций слишком велико: номинальная теплоотдача прибора "
                  "превышает 32767 вт.\nУменьшите количество секций.");

@@ -102,9 +102,13 @@ void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &pr
     if (!temperatures_accepted(window, delta_t, t, true))
         return;
     const double required = read_number(form.text("Sekchia"));
-    const float rated =
+    const auto rated =
         required_rated_output(required, device->exponent, delta_t, t.inlet, t.outlet);
-    const SectionSearch search = find_section_count(device->catalogue, lowest, highest, rated);
+    if (!rated) {
+        report_required_flow_out_of_range(window);
+        return;
+    }
+    const SectionSearch search = find_section_count(device->catalogue, lowest, highest, *rated);
     if (search.outcome == SectionSearch::overflow) {
         report_nominal_overflow(window);
         return;

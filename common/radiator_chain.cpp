@@ -56,11 +56,13 @@ RadiatorOutput device_output(float exponent, float section_factor, float nominal
     return r;
 }
 
-float required_rated_output(double required, float exponent, float delta_t, double inlet,
-                            double outlet) {
+std::optional<float> required_rated_output(double required, float exponent, float delta_t,
+                                           double inlet, double outlet) {
     if (!(required > 0))
         return 0.0f;
     const float flow = single(coolant_flow(required, inlet, outlet));
+    if (!(flow > 0) || !std::isfinite(flow))
+        return std::nullopt;
     const double flow_correction =
         std::pow(static_cast<double>(nominal_flow) / static_cast<double>(flow), flow_exponent);
     const double head_correction =

@@ -34,9 +34,13 @@ RadiatorOutput device_output(float exponent, float section_factor, float nominal
                              float delta_t, double inlet, double outlet);
 
 // The nominal output a device needs to give the required output; 0 when the
-// required output is not above 0.
-float required_rated_output(double required, float exponent, float delta_t, double inlet,
-                            double outlet);
+// required output is not above 0. Nothing when the coolant flow that the
+// required output needs is no single-precision number above 0 (a required
+// output so small that the flow rounds to 0 or so large that it passes the
+// single range, or coolant temperatures so far apart that it does): the
+// inversion divides by that flow.
+std::optional<float> required_rated_output(double required, float exponent, float delta_t,
+                                           double inlet, double outlet);
 
 struct SectionSearch {
     enum Outcome { found, not_found, overflow } outcome;

@@ -40,7 +40,7 @@ inline constexpr std::string_view bad_input_title = "Недопустимые и
 // program: numbers beyond the 16-bit range, temperatures without a flow or
 // with a negative head, results beyond the single range, a convector
 // output beyond the 16-bit range.
-inline constexpr std::array<MessageRule, 8> input_error_rules{{
+inline constexpr std::array<MessageRule, 9> input_error_rules{{
     {48, bad_input_title,
      "Значение вне допустимого диапазона.\nДопустимы целые числа от -32768 до 32767."},
     {48, bad_input_title,
@@ -54,6 +54,9 @@ inline constexpr std::array<MessageRule, 8> input_error_rules{{
     {48, bad_input_title,
      "Температурный напор вне допустимого диапазона.\nПроверьте температуры теплоносителя и "
      "воздуха."},
+    {48, bad_input_title,
+     "Расход теплоносителя для требуемой теплоотдачи вне допустимого диапазона.\nПроверьте "
+     "требуемую теплоотдачу и температуры теплоносителя."},
     {48, bad_input_title,
      "Количество секций слишком велико: номинальная теплоотдача прибора превышает 32767 "
      "вт.\nУменьшите количество секций."},

@@ -135,7 +135,7 @@ struct RatedCase {
     float delta_t;
     double inlet;
     double outlet;
-    float rated;
+    std::optional<float> rated;
 };
 
 constexpr auto rated_cases = std::to_array<RatedCase>({
@@ -144,6 +144,12 @@ constexpr auto rated_cases = std::to_array<RatedCase>({
     {"exponent_1_29_other_temperatures", 2000, 1.29f, 64.5f, 95, 70, 2412.345947265625f},
     {"zero", 0, 1.25f, 60.0f, 90, 70, 0.0f},
     {"negative", -500, 1.25f, 60.0f, 90, 70, 0.0f},
+    // The flow single(Q / 1.163 / (inlet - outlet)) the inversion divides by:
+    // 4.3e-47 rounds to 0; 4.3e298 and a temperature difference beyond the
+    // double range leave the single range.
+    {"flow_rounds_to_zero", 1e-45, 1.25f, 60.0f, 90, 70, std::nullopt},
+    {"flow_beyond_single", 1e300, 1.25f, 60.0f, 90, 70, std::nullopt},
+    {"temperatures_beyond_double_apart", 1000, 1.25f, 60.0f, 1.7e308, -1.7e308, std::nullopt},
 });
 
 class RequiredRatedOutput : public testing::TestWithParam<RatedCase> {};
