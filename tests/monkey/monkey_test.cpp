@@ -2,6 +2,7 @@
 // system, a fixed seed each. A fault is reported with the reduced scenario
 // and the command that repeats the walk.
 #include "program_table.h"
+#include "programs.h"
 #include "reduce.h"
 #include "report.h"
 #include "walk.h"
@@ -63,6 +64,12 @@ TEST_P(ShortWalk, FindsNoFault) {
     FAIL() << "after " << report.steps << " steps:\n"
            << monkey::scenario_text(*w.program, w.separator, events,
                                     reduced ? *reduced : *report.failure, command);
+}
+
+// A program the scenario driver opens but no walk drives would go unchecked.
+TEST(ProgramTable, WalksEveryProgramOfTheDriver) {
+    for (std::string_view name : program_names())
+        EXPECT_NE(monkey::find_program(name), nullptr) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ShortWalk, testing::ValuesIn(walks()),
