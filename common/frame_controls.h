@@ -40,11 +40,21 @@ constexpr std::array<ControlRow, 4> radiator_stepper_buttons(std::string_view mi
 }
 
 // "Расчёт" and the direction list; the list shows its design text until
-// activation.
-constexpr std::array<ControlRow, 2> direction_controls(std::string_view list_text) {
+// activation. It is 3975 twips wide in the radiator windows.
+constexpr std::array<ControlRow, 2> direction_controls(std::string_view list_text,
+                                                       int list_width = 3975) {
     return {{
         {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, bold_9},
-        {"Combo3", ControlKind::ComboBox, list_text, {6600, 480, 3975, 360}, {}, regular_9},
+        {"Combo3", ControlKind::ComboBox, list_text, {6600, 480, list_width, 360}, {}, regular_9},
+    }};
+}
+
+// "Тип прибора" and the family list, where the Лидорна and convector
+// windows have them.
+constexpr std::array<ControlRow, 2> family_list_controls() {
+    return {{
+        {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, bold_9},
+        {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, regular_9},
     }};
 }
 

@@ -475,6 +475,10 @@ void FormView::set_tab_order() {
     append_tab_stops(form, "", focusable, stops);
     for (std::size_t i = 1; i < stops.size(); ++i)
         setTabOrder(stops[i - 1], stops[i]);
+    // The window opens with the focus on its first stop, whatever the order
+    // of the control table.
+    if (!stops.empty())
+        stops.front()->setFocus();
 }
 
 QRect FormView::rect_of(const Control &control) const {

@@ -19,7 +19,7 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlRow, 10> lidorna_own_controls{{
+inline constexpr std::array<ControlRow, 8> lidorna_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -30,8 +30,6 @@ inline constexpr std::array<ControlRow, 10> lidorna_own_controls{{
      {960, 120, 3135, 255},
      {},
      calc::bold_underlined_9},
-    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
-    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
     {"Label3(0)",
      ControlKind::Label,
      "1. Количество рядов по глубине (1 или 2)",
@@ -44,10 +42,11 @@ inline constexpr std::array<ControlRow, 10> lidorna_own_controls{{
     {"Sekchia", ControlKind::TextBox, "Text2", {3360, 1200, 855, 285}, "Frame1(0)"},
 }};
 
-inline constexpr auto lidorna_calc_controls = calc::join(
-    lidorna_own_controls, calc::radiator_frame_controls(), calc::direction_controls("Combo3"),
-    calc::radiator_stepper_buttons("-"), calc::result_controls(255), calc::flow_controls(),
-    calc::temperature_block(lidorna_temperature_place));
+inline constexpr auto lidorna_calc_controls =
+    calc::join(lidorna_own_controls, calc::family_list_controls(), calc::radiator_frame_controls(),
+               calc::direction_controls("Combo3"), calc::radiator_stepper_buttons("-"),
+               calc::result_controls(255), calc::flow_controls(),
+               calc::temperature_block(lidorna_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),

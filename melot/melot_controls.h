@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control_table.h"
+#include "convector_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
@@ -19,7 +20,7 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace melot_temperature_place{
     {5400, 4080, 4575, 1695}, 3600, 7800, 5880, 7560, 5880, 7440, 7680, 6120};
 
-inline constexpr std::array<ControlRow, 9> melot_heading_controls{{
+inline constexpr std::array<ControlRow, 4> melot_heading_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -30,16 +31,6 @@ inline constexpr std::array<ControlRow, 9> melot_heading_controls{{
      {960, 120, 2895, 255},
      {},
      calc::bold_underlined_9},
-    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
-    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
-    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
-    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3375, 360}, {}, calc::regular_9},
-    {"Frame1(0)",
-     ControlKind::Frame,
-     "Параметры прибора",
-     {240, 960, 4935, 2415},
-     {},
-     calc::bold_8},
     {"Check1",
      ControlKind::CheckBox,
      "Вентиляторы вкл.",
@@ -56,28 +47,13 @@ inline constexpr std::array<ControlRow, 9> melot_heading_controls{{
      calc::bold_8},
 }};
 
-inline constexpr std::array<ControlRow, 13> melot_device_controls{{
-    {"Label3(0)", ControlKind::Label, "1.Ширина кожуха В, мм.", {120, 360, 3375, 255}, "Frame1(0)"},
-    {"Combo4", ControlKind::ComboBox, "ширина", {3240, 360, 1455, 315}, "Frame1(0)"},
-    {"Label9", ControlKind::Label, "Label9", {120, 720, 3135, 375}, "Frame1(0)"},
-    {"Combo1", ControlKind::ComboBox, "Высота", {3240, 720, 1455, 315}, "Frame1(0)"},
-    {"Label7", ControlKind::Label, "Label7", {120, 1080, 3135, 255}, "Frame1(0)"},
+// The length box and its steppers, and the fixed-length list that start-up
+// moves over them.
+inline constexpr std::array<ControlRow, 4> melot_length_controls{{
     {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1110, 975, 285}, "Frame1(0)"},
     {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1050, 255, 195}, "Frame1(0)"},
     {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1245, 255, 195}, "Frame1(0)"},
     {"Combo10", ControlKind::ComboBox, "Combo10", {1560, 1080, 1455, 315}, "Frame1(0)"},
-    {"Label3(1)",
-     ControlKind::Label,
-     "4.Количество теплообменников, шт.",
-     {120, 1560, 3015, 255},
-     "Frame1(0)"},
-    {"Combo5", ControlKind::ComboBox, "N_ТО", {3240, 1560, 1455, 315}, "Frame1(0)"},
-    {"Label3(2)",
-     ControlKind::Label,
-     "5.Монтажное подключение прибора.",
-     {120, 1920, 2895, 255},
-     "Frame1(0)"},
-    {"Combo6", ControlKind::ComboBox, "Combo6", {3240, 1920, 1455, 315}, "Frame1(0)"},
 }};
 
 inline constexpr std::array<ControlRow, 6> melot_grille_controls{{
@@ -156,8 +132,9 @@ inline constexpr std::array<ControlRow, 21> melot_sketch{{
 }};
 
 inline constexpr auto melot_calc_controls =
-    calc::join(melot_heading_controls, melot_device_controls, melot_grille_controls, melot_sketch,
-               melot_result_controls, calc::temperature_block(melot_temperature_place));
+    calc::join(melot_heading_controls, calc::convector_heading_controls(360), melot_length_controls,
+               melot_grille_controls, melot_sketch, melot_result_controls,
+               calc::temperature_block(melot_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(melot_calc_controls.begin(), melot_calc_controls.end(),

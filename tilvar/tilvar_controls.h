@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control_table.h"
+#include "convector_controls.h"
 #include "step_box.h"
 #include "temperature_head.h"
 
@@ -18,7 +19,7 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace tilvar_temperature_place{
     {240, 3480, 4935, 1695}, 3840, 5760, 4680, 5520, 4680, 5400, 5640, 4920};
 
-inline constexpr std::array<ControlRow, 26> tilvar_own_controls{{
+inline constexpr std::array<ControlRow, 12> tilvar_own_controls{{
     {"Form1",
      ControlKind::Window,
      "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель",
@@ -29,36 +30,9 @@ inline constexpr std::array<ControlRow, 26> tilvar_own_controls{{
      {960, 120, 3135, 255},
      {},
      calc::bold_underlined_9},
-    {"Label4", ControlKind::Label, "Тип прибора", {240, 525, 1575, 255}, {}, calc::bold_9},
-    {"Combo2", ControlKind::ComboBox, "Combo2", {2160, 480, 2655, 360}, {}, calc::regular_9},
-    {"Label6", ControlKind::Label, "Расчёт", {5640, 525, 855, 255}, {}, calc::bold_9},
-    {"Combo3", ControlKind::ComboBox, "Combo3", {6600, 480, 3375, 360}, {}, calc::regular_9},
-    {"Frame1(0)",
-     ControlKind::Frame,
-     "Параметры прибора",
-     {240, 960, 4935, 2415},
-     {},
-     calc::bold_8},
-    {"Label3(0)", ControlKind::Label, "1.Ширина кожуха В, мм.", {120, 480, 3375, 255}, "Frame1(0)"},
-    {"Combo4", ControlKind::ComboBox, "ширина", {3240, 480, 1455, 315}, "Frame1(0)"},
-    {"Label9", ControlKind::Label, "Label9", {120, 840, 3135, 375}, "Frame1(0)"},
-    {"Combo1", ControlKind::ComboBox, "Высота", {3240, 840, 1455, 315}, "Frame1(0)"},
-    {"Label7", ControlKind::Label, "Label7", {120, 1200, 3135, 255}, "Frame1(0)"},
     {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1230, 975, 285}, "Frame1(0)"},
     {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
     {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
-    {"Label3(1)",
-     ControlKind::Label,
-     "4.Количество теплообменников, шт.",
-     {120, 1680, 3015, 255},
-     "Frame1(0)"},
-    {"Combo5", ControlKind::ComboBox, "N_ТО", {3240, 1680, 1455, 315}, "Frame1(0)"},
-    {"Label3(2)",
-     ControlKind::Label,
-     "5.Монтажное подключение прибора.",
-     {120, 2040, 2895, 255},
-     "Frame1(0)"},
-    {"Combo6", ControlKind::ComboBox, "Combo6", {3240, 2040, 1455, 315}, "Frame1(0)"},
     {"Picture1", ControlKind::Picture, "", {5400, 1200, 4575, 1890}},
     {"Label10",
      ControlKind::Label,
@@ -132,8 +106,9 @@ inline constexpr std::array<ControlRow, 21> tilvar_sketch{{
     calc::line_row("Front_foot2_sole", 3480, 1320, 3600, 1320, "Picture1", sole_stroke),
 }};
 
-inline constexpr auto tilvar_calc_controls = calc::join(
-    tilvar_own_controls, tilvar_sketch, calc::temperature_block(tilvar_temperature_place));
+inline constexpr auto tilvar_calc_controls =
+    calc::join(tilvar_own_controls, calc::convector_heading_controls(480), tilvar_sketch,
+               calc::temperature_block(tilvar_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(tilvar_calc_controls.begin(), tilvar_calc_controls.end(),
