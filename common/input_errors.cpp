@@ -45,8 +45,8 @@ void report_head_out_of_range(CalculatorWindow &window) {
                  "Проверьте температуры теплоносителя и воздуха.");
 }
 
-void report_required_flow_out_of_range(CalculatorWindow &window) {
-    warn(window, "Расход теплоносителя для требуемой теплоотдачи вне допустимого диапазона.\n"
+void report_required_output_out_of_range(CalculatorWindow &window) {
+    warn(window, "Требуемая теплоотдача вне допустимого диапазона расчёта.\n"
                  "Проверьте требуемую теплоотдачу и температуры теплоносителя.");
 }
 

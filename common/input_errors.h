@@ -24,9 +24,9 @@ void report_inlet_not_above_outlet(CalculatorWindow &window);
 void report_negative_head(CalculatorWindow &window);
 void report_zero_head_for_selection(CalculatorWindow &window);
 void report_head_out_of_range(CalculatorWindow &window);
-// The coolant flow a required output needs rounds to 0 or passes the single
-// range: the section search cannot invert the flow correction.
-void report_required_flow_out_of_range(CalculatorWindow &window);
+// A required output the section search cannot invert into a nominal output
+// (its coolant flow or the nominal output leaves the single range).
+void report_required_output_out_of_range(CalculatorWindow &window);
 void report_nominal_overflow(CalculatorWindow &window);
 void report_result_out_of_range(CalculatorWindow &window);
 // A convector's catalogue output of a typed length beyond the 16-bit range.

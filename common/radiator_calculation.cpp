@@ -105,7 +105,7 @@ void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &pr
     const auto rated =
         required_rated_output(required, device->exponent, delta_t, t.inlet, t.outlet);
     if (!rated) {
-        report_required_flow_out_of_range(window);
+        report_required_output_out_of_range(window);
         return;
     }
     const SectionSearch search = find_section_count(device->catalogue, lowest, highest, *rated);

@@ -68,7 +68,11 @@ std::optional<float> required_rated_output(double required, float exponent, floa
     const double head_correction =
         std::pow(static_cast<double>(nominal_head) / static_cast<double>(delta_t),
                  static_cast<double>(exponent));
-    return single(flow_correction * (required * head_correction) * rated_output_margin);
+    const float rated =
+        single(flow_correction * (required * head_correction) * rated_output_margin);
+    if (rated == 0)
+        return std::nullopt;
+    return rated;
 }
 
 SectionSearch find_section_count(const RadiatorCatalogue &catalogue, std::int16_t lowest,

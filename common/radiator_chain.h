@@ -34,11 +34,11 @@ RadiatorOutput device_output(float exponent, float section_factor, float nominal
                              float delta_t, double inlet, double outlet);
 
 // The nominal output a device needs to give the required output; 0 when the
-// required output is not above 0. Nothing when the coolant flow that the
-// required output needs is no single-precision number above 0 (a required
-// output so small that the flow rounds to 0 or so large that it passes the
-// single range, or coolant temperatures so far apart that it does): the
-// inversion divides by that flow.
+// required output is not above 0. Nothing when a required output above 0
+// cannot be inverted in single precision: when the coolant flow it needs
+// rounds to 0 or passes the single range (the inversion divides by that
+// flow), or when the nominal output rounds to 0 (a head so large that any
+// device, even one without output, would seem to reach it).
 std::optional<float> required_rated_output(double required, float exponent, float delta_t,
                                            double inlet, double outlet);
 

@@ -3,9 +3,9 @@
 // found.
 #pragma once
 
+#include "allowed_messages.h"
 #include "calculator_window.h"
 #include "event.h"
-#include "message_rules.h"
 
 #include <cstdint>
 #include <optional>

@@ -150,6 +150,8 @@ constexpr auto rated_cases = std::to_array<RatedCase>({
     {"flow_rounds_to_zero", 1e-45, 1.25f, 60.0f, 90, 70, std::nullopt},
     {"flow_beyond_single", 1e300, 1.25f, 60.0f, 90, 70, std::nullopt},
     {"temperatures_beyond_double_apart", 1000, 1.25f, 60.0f, 1.7e308, -1.7e308, std::nullopt},
+    // (70 / 1.75E38)^1.27 * 1.5 W: far below the smallest single.
+    {"rated_rounds_to_zero", 1.5, 1.27f, 1.75e38f, 3.5e38, 70, std::nullopt},
 });
 
 class RequiredRatedOutput : public testing::TestWithParam<RatedCase> {};

@@ -1,4 +1,4 @@
-#include "message_rules.h"
+#include "allowed_messages.h"
 
 #include <charconv>
 #include <cstdint>
