@@ -32,7 +32,7 @@ Targets targets_of(const calc::Form &form) {
     return t;
 }
 
-template <class T> const T &any_of(const std::vector<T> &items, Random &random) {
+template <class T> const T &one_of(const std::vector<T> &items, Random &random) {
     return items[random.below(items.size())];
 }
 
@@ -44,7 +44,7 @@ std::string typed_text(const Control &c, const Corpus &corpus, Random &random) {
     // A list field gets one of its own entries now and then, typed instead
     // of picked.
     if (c.kind == ControlKind::ComboBox && !c.entries.empty() && random.below(3) == 0)
-        return any_of(c.entries, random);
+        return one_of(c.entries, random);
     const auto t = corpus.texts();
     return t[random.below(t.size())];
 }
@@ -55,19 +55,19 @@ Event random_event(const calc::Form &form, const Corpus &corpus, Random &random)
     const Targets t = targets_of(form);
     const std::size_t roll = random.below(100);
     if (roll < 30 && !t.lists.empty()) {
-        const Control &list = *any_of(t.lists, random);
-        return {Event::Kind::pick, list.name, any_of(list.entries, random)};
+        const Control &list = *one_of(t.lists, random);
+        return {Event::Kind::pick, list.name, one_of(list.entries, random)};
     }
     if (roll < 65 && !t.inputs.empty()) {
-        const Control &input = *any_of(t.inputs, random);
+        const Control &input = *one_of(t.inputs, random);
         return {Event::Kind::type, input.name, typed_text(input, corpus, random)};
     }
     const Control *calculate = form.find("cmdRaschet");
     if (roll < 80 && calculate && seen(form, *calculate))
         return {Event::Kind::click, calculate->name, {}};
     if (!t.buttons.empty())
-        return {Event::Kind::click, any_of(t.buttons, random)->name, {}};
-    return {Event::Kind::type, any_of(t.inputs, random)->name, {}};
+        return {Event::Kind::click, one_of(t.buttons, random)->name, {}};
+    return {Event::Kind::type, one_of(t.inputs, random)->name, {}};
 }
 
 WalkReport walk(const Program &program, char separator, std::uint64_t seed, long steps,
