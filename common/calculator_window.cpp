@@ -6,10 +6,22 @@ CalculatorWindow::CalculatorWindow(std::span<const ControlRow> controls, char de
                                    MessageBox &message_box)
     : form_(controls), separator_(decimal_separator), message_box_(message_box) {}
 
+CalculatorWindow::CalculatorWindow(const CalculatorWindow &other, MessageBox &message_box)
+    : form_(other.form_), separator_(other.separator_), message_box_(message_box) {}
+
+namespace {
+
+struct ValueOf {
+    template <typename T> VariableValue operator()(const T *p) const { return *p; }
+    VariableValue operator()(const Direction *p) const { return static_cast<std::int16_t>(*p); }
+};
+
+} // namespace
+
 std::optional<VariableValue> CalculatorWindow::variable(std::string_view name) const {
     for (const auto &[variable_name, ref] : variables_)
         if (variable_name == name)
-            return std::visit([](auto *p) { return VariableValue(*p); }, ref);
+            return std::visit(ValueOf{}, ref);
     return std::nullopt;
 }
 
@@ -21,7 +33,7 @@ std::vector<std::string_view> CalculatorWindow::variable_names() const {
 }
 
 void CalculatorWindow::message(const std::string &text, int code, const std::string &title) {
-    message_box_.show(text, code, title.empty() ? form_.text("Form1") : title);
+    message_box_.show(text, code, title.empty() ? form_.text(form_.window_name()) : title);
 }
 
 void CalculatorWindow::expose(std::string_view name, VariableRef ref) {

@@ -1,12 +1,16 @@
 // What every calculator window is: its form model, the system's decimal
 // separator, the message box it reports through, its window-level variables
-// by name, and its activation handling.
+// by name, and its activation handling. A window can be copied with
+// everything it holds; the copy reports through a message box of its own and
+// runs its own handlers, so pressing it leaves the original untouched.
 #pragma once
 
+#include "direction.h"
 #include "form.h"
 #include "message_box.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +33,12 @@ class CalculatorWindow {
     // Runs once, when the window first becomes active.
     virtual void activate() = 0;
 
+    // The window as it stands, reporting through message_box. Transitional:
+    // nothing for a window that cannot be copied yet.
+    virtual std::unique_ptr<CalculatorWindow> copy(MessageBox & /*message_box*/) const {
+        return nullptr;
+    }
+
     Form &form() { return form_; }
     const Form &form() const { return form_; }
     char separator() const { return separator_; }
@@ -43,7 +53,11 @@ class CalculatorWindow {
     void message(const std::string &text, int code, const std::string &title = {});
 
   protected:
-    using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *>;
+    // The copy's form has no handlers and the copy exposes no variables: the
+    // copying window installs and exposes its own.
+    CalculatorWindow(const CalculatorWindow &other, MessageBox &message_box);
+
+    using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *, Direction *>;
     void expose(std::string_view name, VariableRef ref);
 
   private:

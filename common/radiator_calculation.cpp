@@ -1,4 +1,5 @@
 #include "radiator_calculation.h"
+#include "radiator_names.h"
 
 #include "input_errors.h"
 #include "number_text.h"
@@ -19,10 +20,10 @@ struct Device {
 };
 
 std::optional<Device> read_device(CalculatorWindow &window, const RadiatorProgram &program) {
-    const auto depth = read_int16_input(window, "Tip", program.depth_field);
+    const auto depth = read_int16_input(window, ctl::Tip, program.depth_field);
     if (!depth)
         return std::nullopt;
-    const auto size = read_int16_input(window, "Combo1", "Монтажный размер");
+    const auto size = read_int16_input(window, ctl::Combo1, "Монтажный размер");
     if (!size)
         return std::nullopt;
     return Device{*depth, *size, radiator_exponent(*depth, *size),
@@ -77,7 +78,7 @@ void calculate_device_output(CalculatorWindow &window, const RadiatorProgram &pr
     const auto device = read_device(window, program);
     if (!device)
         return;
-    const auto sections = read_int16_input(window, "Sekchia", "Количество секций");
+    const auto sections = read_int16_input(window, ctl::Sekchia, "Количество секций");
     if (!sections)
         return;
     Form &form = window.form();
@@ -87,9 +88,9 @@ void calculate_device_output(CalculatorWindow &window, const RadiatorProgram &pr
     const auto r = output_of(window, *device, *sections, delta_t, t);
     if (!r)
         return;
-    form.set_text("Label5", result_line(designation, r->corrected, window.separator()));
+    form.set_text(ctl::Label5, result_line(designation, r->corrected, window.separator()));
     if (write_flow_line)
-        form.set_text("Label8", flow_line(r->flow, window.separator()));
+        form.set_text(ctl::Label8, flow_line(r->flow, window.separator()));
 }
 
 void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &program,
@@ -101,7 +102,7 @@ void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &pr
     const CoolantTemperatures t = read_coolant_temperatures(form);
     if (!temperatures_accepted(window, delta_t, t, true))
         return;
-    const double required = read_number(form.text("Sekchia"));
+    const double required = read_number(form.text(ctl::Sekchia));
     const auto rated =
         required_rated_output(required, device->exponent, delta_t, t.inlet, t.outlet);
     if (!rated) {
@@ -118,9 +119,9 @@ void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &pr
     const auto r = output_of(window, *device, search.sections, delta_t, t);
     if (!r)
         return;
-    const std::string designation = form.text("Combo2") + " " + form.text("Tip") + "-" +
-                                    form.text("Combo1") + "-" + int16_text(search.sections);
-    form.set_text("Label5", result_line(designation, r->corrected, window.separator()));
+    const std::string designation = form.text(ctl::Combo2) + " " + form.text(ctl::Tip) + "-" +
+                                    form.text(ctl::Combo1) + "-" + int16_text(search.sections);
+    form.set_text(ctl::Label5, result_line(designation, r->corrected, window.separator()));
 }
 
 } // namespace calc

@@ -1,4 +1,5 @@
 #include "lidorna_calc_window.h"
+#include "lidorna_names.h"
 
 #include "lidorna_catalogue.h"
 #include "lidorna_controls.h"
@@ -44,6 +45,20 @@ calc::RadiatorCatalogue catalogue_of(std::int16_t model, std::int16_t rows, std:
 
 } // namespace
 
+// The section and rows steppers.
+const std::array<calc::StepperRow<LidornaCalcWindow>, 4> LidornaCalcWindow::steppers{{
+    {ctl::Cmd_sec_minus, ctl::Sekchia, calc::StepDirection::down, 1,
+     &LidornaCalcWindow::UpDown_sec_Min, 0, "Секций не может быть меньше ", true, "",
+     "Ограничение по секциям прибора"},
+    {ctl::Cmd_sec_plus, ctl::Sekchia, calc::StepDirection::up, 1,
+     &LidornaCalcWindow::UpDown_sec_Max, 0, "Секций не может быть больше ", true, "",
+     "Ограничение по секциям прибора"},
+    {ctl::Cmd_tip_minus, ctl::Tip, calc::StepDirection::down, 1, &LidornaCalcWindow::UpDown_Tip_Min,
+     0, "Тип прибора не может быть меньше ", true, "", "Ограничение по типу прибора"},
+    {ctl::Cmd_tip_plus, ctl::Tip, calc::StepDirection::up, 1, &LidornaCalcWindow::UpDown_Tip_Max, 0,
+     "Тип прибора не может быть больше ", true, "", "Ограничение по типу прибора"},
+}};
+
 LidornaCalcWindow::LidornaCalcWindow(char decimal_separator, calc::MessageBox &message_box)
     : CalculatorWindow(lidorna_calc_controls, decimal_separator, message_box),
       program{"Количество рядов по глубине", [this](std::int16_t rows, std::int16_t size) {
@@ -57,15 +72,15 @@ LidornaCalcWindow::LidornaCalcWindow(char decimal_separator, calc::MessageBox &m
     expose("UpDown_Tip_Min", &UpDown_Tip_Min);
     expose("UpDown_Tip_Max", &UpDown_Tip_Max);
     expose("Q_rasch007", &Q_rasch007);
-    calc::install_steppers(*this, lidorna_steppers);
+    calc::install_steppers(*this, steppers);
     calc::connect_temperature_boxes(*this, Delta_T);
     calc::Form &f = form();
-    f.on_click("Combo1", [this] { size_picked(); });
-    f.on_click("Combo2", [this] { model_picked(); });
-    f.on_click("Combo3", [this] { direction_picked(); });
-    f.on_change("Sekchia", [this] { sections_changed(); });
-    f.on_change("Tip", [this] { rows_changed(); });
-    f.on_click("cmdRaschet", [this] { calculate(); });
+    f.on_click(ctl::Combo1, [this] { size_picked(); });
+    f.on_click(ctl::Combo2, [this] { model_picked(); });
+    f.on_click(ctl::Combo3, [this] { direction_picked(); });
+    f.on_change(ctl::Sekchia, [this] { sections_changed(); });
+    f.on_change(ctl::Tip, [this] { rows_changed(); });
+    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
 }
 
 void LidornaCalcWindow::activate() {
@@ -74,13 +89,13 @@ void LidornaCalcWindow::activate() {
     UpDown_Tip_Max = 2;
     UpDown_sec_Min = lowest_sections;
     UpDown_sec_Max = 32;
-    f.set_text("Cmd_sec_minus", calc::minus_caption);
-    f.set_text("Cmd_tip_minus", calc::minus_caption);
-    f.set_text("Tip", calc::int16_text(UpDown_Tip_Min));
+    f.set_text(ctl::Cmd_sec_minus, calc::minus_caption);
+    f.set_text(ctl::Cmd_tip_minus, calc::minus_caption);
+    f.set_text(ctl::Tip, calc::int16_text(UpDown_Tip_Min));
     fill_lists();
-    f.set_text("Label9", size_caption);
-    f.set_text("Label7", sections_caption);
-    f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
+    f.set_text(ctl::Label9, size_caption);
+    f.set_text(ctl::Label7, sections_caption);
+    f.set_text(ctl::Sekchia, calc::int16_text(UpDown_sec_Min));
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
@@ -90,23 +105,23 @@ void LidornaCalcWindow::activate() {
 void LidornaCalcWindow::fill_lists() {
     calc::Form &f = form();
     for (std::string_view direction : directions)
-        f.add_item("Combo3", direction);
-    f.set_text("Combo3", directions.front());
-    Napr_rasch = 0;
+        f.add_item(ctl::Combo3, direction);
+    f.set_text(ctl::Combo3, directions.front());
+    Napr_rasch = calc::Direction::output;
     for (std::string_view model : models)
-        f.add_item("Combo2", model);
-    f.choose_index("Combo2", 0);
-    f.set_text("Combo2", models.front());
+        f.add_item(ctl::Combo2, model);
+    f.choose_index(ctl::Combo2, 0);
+    f.set_text(ctl::Combo2, models.front());
     for (std::string_view size : sizes)
-        f.add_item("Combo1", size);
-    f.choose_index("Combo1", 0);
-    f.set_text("Combo1", sizes.front());
+        f.add_item(ctl::Combo1, size);
+    f.choose_index(ctl::Combo1, 0);
+    f.set_text(ctl::Combo1, sizes.front());
 }
 
 // The catalogue and the bounds follow the chosen entry of Combo2, never its
 // text.
 std::int16_t LidornaCalcWindow::chosen_model() const {
-    return static_cast<std::int16_t>(form().at("Combo2").index);
+    return static_cast<std::int16_t>(form().at(ctl::Combo2).index);
 }
 
 void LidornaCalcWindow::update_output_designation() {
@@ -118,9 +133,9 @@ void LidornaCalcWindow::update_selection_designation() {
 }
 
 void LidornaCalcWindow::update_designation_of_direction() {
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         update_selection_designation();
 }
 
@@ -129,8 +144,8 @@ void LidornaCalcWindow::update_designation_of_direction() {
 // beyond the 16-bit range compares as its true value would.
 void LidornaCalcWindow::apply_highest_section_count() {
     const calc::Form &f = form();
-    const std::int16_t rows = calc::saturate_to_int16(read_number(f.text("Tip")));
-    const std::int16_t size = calc::saturate_to_int16(read_number(f.text("Combo1")));
+    const std::int16_t rows = calc::saturate_to_int16(read_number(f.text(ctl::Tip)));
+    const std::int16_t size = calc::saturate_to_int16(read_number(f.text(ctl::Combo1)));
     if (const auto highest = lidorna_highest_section_count(chosen_model(), rows, size))
         UpDown_sec_Max = *highest;
 }
@@ -138,14 +153,14 @@ void LidornaCalcWindow::apply_highest_section_count() {
 void LidornaCalcWindow::apply_size_limits() {
     calc::Form &f = form();
     UpDown_sec_Min = lowest_sections;
-    if (read_number(f.text("Sekchia")) < lowest_sections)
-        f.set_text("Sekchia", calc::int16_text(lowest_sections));
+    if (read_number(f.text(ctl::Sekchia)) < lowest_sections)
+        f.set_text(ctl::Sekchia, calc::int16_text(lowest_sections));
     apply_highest_section_count();
-    if (Napr_rasch == 0) {
-        if (read_number(f.text("Sekchia")) > UpDown_sec_Max)
-            f.set_text("Sekchia", calc::int16_text(UpDown_sec_Max));
+    if (Napr_rasch == calc::Direction::output) {
+        if (read_number(f.text(ctl::Sekchia)) > UpDown_sec_Max)
+            f.set_text(ctl::Sekchia, calc::int16_text(UpDown_sec_Max));
         update_output_designation();
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         compute_max_output();
         update_selection_designation();
     }
@@ -158,8 +173,8 @@ void LidornaCalcWindow::apply_size_limits() {
 // no number and the result is false.
 bool LidornaCalcWindow::compute_max_output() {
     const calc::Form &f = form();
-    const auto rows = calc::round_to_int16(read_number(f.text("Tip")));
-    const auto size = calc::round_to_int16(read_number(f.text("Combo1")));
+    const auto rows = calc::round_to_int16(read_number(f.text(ctl::Tip)));
+    const auto size = calc::round_to_int16(read_number(f.text(ctl::Combo1)));
     std::optional<float> q;
     if (rows && size) {
         const calc::CoolantTemperatures t = calc::read_coolant_temperatures(f);
@@ -173,7 +188,8 @@ bool LidornaCalcWindow::compute_max_output() {
 }
 
 void LidornaCalcWindow::show_max_output_hint(bool computed, double margin) {
-    form().set_text("Sekchia", computed ? calc::output_hint(Q_rasch007, margin, separator()) : "");
+    form().set_text(ctl::Sekchia,
+                    computed ? calc::output_hint(Q_rasch007, margin, separator()) : "");
 }
 
 void LidornaCalcWindow::size_picked() {
@@ -184,13 +200,13 @@ void LidornaCalcWindow::model_picked() {
     calc::Form &f = form();
     update_designation_of_direction();
     // The models A25 and A40 have no 155 mm size.
-    if (f.at("Combo1").index == 0 && chosen_model() > 0)
-        f.choose_index("Combo1", 1);
+    if (f.at(ctl::Combo1).index == 0 && chosen_model() > 0)
+        f.choose_index(ctl::Combo1, 1);
     apply_size_limits();
 }
 
 void LidornaCalcWindow::direction_picked() {
-    Napr_rasch = static_cast<std::int16_t>(form().at("Combo3").index);
+    Napr_rasch = calc::direction_of_index(form().at(ctl::Combo3).index);
     calc::switch_direction(form(), Napr_rasch, UpDown_sec_Min, Pribor,
                            [this] { compute_max_output(); });
 }
@@ -198,14 +214,14 @@ void LidornaCalcWindow::direction_picked() {
 // In the search direction the box holds the required output, which only
 // the calculation reads.
 void LidornaCalcWindow::sections_changed() {
-    if (Napr_rasch != 0)
+    if (Napr_rasch != calc::Direction::output)
         return;
     calc::Form &f = form();
-    if (read_number(f.text("Sekchia")) > UpDown_sec_Max) {
+    if (read_number(f.text(ctl::Sekchia)) > UpDown_sec_Max) {
         message("Конструкция прибора не допускает количество секций больше " +
                     calc::int16_text(UpDown_sec_Max),
                 calc::information_icon, "Ограничение количества секций прибора");
-        f.set_text("Sekchia", calc::int16_text(UpDown_sec_Max));
+        f.set_text(ctl::Sekchia, calc::int16_text(UpDown_sec_Max));
     }
     update_output_designation();
     apply_size_limits();
@@ -213,9 +229,9 @@ void LidornaCalcWindow::sections_changed() {
 
 void LidornaCalcWindow::rows_changed() {
     limit_typed_rows();
-    if (Napr_rasch == 0) {
+    if (Napr_rasch == calc::Direction::output) {
         update_output_designation();
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         show_max_output_hint(compute_max_output(), margin_after_rows_edit);
         update_selection_designation();
     }
@@ -227,21 +243,21 @@ void LidornaCalcWindow::rows_changed() {
 // typed numbers are compared as they read, not rounded.
 void LidornaCalcWindow::limit_typed_rows() {
     calc::Form &f = form();
-    const auto rows = [&f] { return read_number(f.text("Tip")); };
-    const auto size = [&f] { return read_number(f.text("Combo1")); };
+    const auto rows = [&f] { return read_number(f.text(ctl::Tip)); };
+    const auto size = [&f] { return read_number(f.text(ctl::Combo1)); };
     if (rows() > 5 && size() < 600) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5",
                 calc::no_icon);
-        f.set_text("Tip", "5");
+        f.set_text(ctl::Tip, "5");
     }
     if (rows() > 3 && size() > 600 && size() <= 2000)
-        f.set_text("Tip", "3");
+        f.set_text(ctl::Tip, "3");
 }
 
 void LidornaCalcWindow::calculate() {
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         calc::calculate_device_output(*this, program, Delta_T, Pribor, true);
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         calc::calculate_section_count(*this, program, Delta_T, UpDown_sec_Min, UpDown_sec_Max);
 }
 

@@ -5,6 +5,7 @@
 
 #include "calculator_window.h"
 #include "radiator_calculation.h"
+#include "step_box.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ class LidornaCalcWindow : public calc::CalculatorWindow {
     void activate() override;
 
   private:
+    static const std::array<calc::StepperRow<LidornaCalcWindow>, 4> steppers;
+
     void size_picked();      // Combo1 Click
     void model_picked();     // Combo2 Click
     void direction_picked(); // Combo3 Click
@@ -46,7 +49,7 @@ class LidornaCalcWindow : public calc::CalculatorWindow {
 
     float Delta_T = 0;
     std::string Pribor;
-    std::int16_t Napr_rasch = 0;
+    calc::Direction Napr_rasch = calc::Direction::output;
     std::int16_t UpDown_sec_Min = 0;
     std::int16_t UpDown_sec_Max = 0;
     std::int16_t UpDown_Tip_Min = 0;

@@ -4,7 +4,6 @@
 
 #include "control_table.h"
 #include "frame_controls.h"
-#include "step_box.h"
 #include "temperature_head.h"
 
 #include <algorithm>
@@ -51,17 +50,5 @@ inline constexpr auto lidorna_calc_controls =
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),
                            [](const ControlRow &c) { return c.name.empty(); }));
-
-// The section and rows steppers.
-inline constexpr std::array<calc::StepperRow, 4> lidorna_steppers{{
-    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
-     "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора"},
-    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,
-     "Секций не может быть больше ", true, "", "Ограничение по секциям прибора"},
-    {"Cmd_tip_minus", "Tip", calc::StepDirection::down, 1, "UpDown_Tip_Min", 0,
-     "Тип прибора не может быть меньше ", true, "", "Ограничение по типу прибора"},
-    {"Cmd_tip_plus", "Tip", calc::StepDirection::up, 1, "UpDown_Tip_Max", 0,
-     "Тип прибора не может быть больше ", true, "", "Ограничение по типу прибора"},
-}};
 
 } // namespace lidorna

@@ -1,4 +1,5 @@
 #include "ln_calc_v2_window.h"
+#include "ln_names.h"
 
 #include "ln_controls.h"
 #include "number_text.h"
@@ -10,11 +11,11 @@ namespace ln {
 LnCalcV2Window::LnCalcV2Window(char decimal_separator, calc::MessageBox &message_box)
     : LnWindowBase(ln_calc_v2_controls, decimal_separator, message_box) {
     calc::Form &f = form();
-    f.on_click("Combo1", [this] { size_picked(); });
-    f.on_click("Combo2", [this] { update_output_designation(); });
-    f.on_change("Sekchia", [this] { sections_changed(); });
-    f.on_change("Tip", [this] { columns_changed(); });
-    f.on_click("cmdRaschet", [this] { calculate(); });
+    f.on_click(ctl::Combo1, [this] { size_picked(); });
+    f.on_click(ctl::Combo2, [this] { update_output_designation(); });
+    f.on_change(ctl::Sekchia, [this] { sections_changed(); });
+    f.on_change(ctl::Tip, [this] { columns_changed(); });
+    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
 }
 
 void LnCalcV2Window::activate() {
@@ -23,11 +24,11 @@ void LnCalcV2Window::activate() {
     UpDown_Tip_Max = 5;
     UpDown_sec_Min = 8;
     UpDown_sec_Max = 50;
-    f.set_text("Cmd_sec_minus", calc::minus_caption);
-    f.set_text("Cmd_tip_minus", calc::minus_caption);
-    f.set_text("Tip", "1");
+    f.set_text(ctl::Cmd_sec_minus, calc::minus_caption);
+    f.set_text(ctl::Cmd_tip_minus, calc::minus_caption);
+    f.set_text(ctl::Tip, "1");
     fill_family_and_sizes();
-    f.set_text("Sekchia", "8");
+    f.set_text(ctl::Sekchia, "8");
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
@@ -45,10 +46,10 @@ void LnCalcV2Window::sections_changed() {
 // No three-column rule here: 4 or 5 columns can be typed at any size.
 void LnCalcV2Window::columns_changed() {
     calc::Form &f = form();
-    if (calc::read_number(f.text("Tip")) > 5) {
+    if (calc::read_number(f.text(ctl::Tip)) > 5) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5",
                 calc::no_icon);
-        f.set_text("Tip", "5");
+        f.set_text(ctl::Tip, "5");
     }
     update_output_designation();
 }

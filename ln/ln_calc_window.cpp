@@ -1,4 +1,5 @@
 #include "ln_calc_window.h"
+#include "ln_names.h"
 
 #include "ln_catalogue.h"
 #include "ln_controls.h"
@@ -18,12 +19,12 @@ LnCalcWindow::LnCalcWindow(char decimal_separator, calc::MessageBox &message_box
     expose("Napr_rasch", &Napr_rasch);
     expose("Q_rasch007", &Q_rasch007);
     calc::Form &f = form();
-    f.on_click("Combo1", [this] { size_picked(); });
-    f.on_click("Combo2", [this] { family_picked(); });
-    f.on_click("Combo3", [this] { direction_picked(); });
-    f.on_change("Sekchia", [this] { sections_changed(); });
-    f.on_change("Tip", [this] { columns_changed(); });
-    f.on_click("cmdRaschet", [this] { calculate(); });
+    f.on_click(ctl::Combo1, [this] { size_picked(); });
+    f.on_click(ctl::Combo2, [this] { family_picked(); });
+    f.on_click(ctl::Combo3, [this] { direction_picked(); });
+    f.on_change(ctl::Sekchia, [this] { sections_changed(); });
+    f.on_change(ctl::Tip, [this] { columns_changed(); });
+    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
 }
 
 void LnCalcWindow::activate() {
@@ -32,16 +33,16 @@ void LnCalcWindow::activate() {
     UpDown_Tip_Max = 4;
     UpDown_sec_Min = 8;
     UpDown_sec_Max = 50;
-    f.set_text("Cmd_sec_minus", calc::minus_caption);
-    f.set_text("Cmd_tip_minus", calc::minus_caption);
-    f.set_text("Tip", calc::int16_text(UpDown_Tip_Min));
-    f.add_item("Combo3", "теплоотдачи прибора");
-    f.add_item("Combo3", "по заданной теплоотдаче");
-    f.set_text("Combo3", "теплоотдачи прибора");
-    Napr_rasch = 0;
+    f.set_text(ctl::Cmd_sec_minus, calc::minus_caption);
+    f.set_text(ctl::Cmd_tip_minus, calc::minus_caption);
+    f.set_text(ctl::Tip, calc::int16_text(UpDown_Tip_Min));
+    f.add_item(ctl::Combo3, "теплоотдачи прибора");
+    f.add_item(ctl::Combo3, "по заданной теплоотдаче");
+    f.set_text(ctl::Combo3, "теплоотдачи прибора");
+    Napr_rasch = calc::Direction::output;
     fill_family_and_sizes();
-    f.set_text("Label7", "3. Количество секций по длине");
-    f.set_text("Sekchia", calc::int16_text(UpDown_sec_Min));
+    f.set_text(ctl::Label7, "3. Количество секций по длине");
+    f.set_text(ctl::Sekchia, calc::int16_text(UpDown_sec_Min));
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
@@ -51,9 +52,9 @@ void LnCalcWindow::update_selection_designation() {
 }
 
 void LnCalcWindow::update_designation_of_direction() {
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         update_selection_designation();
 }
 
@@ -62,8 +63,8 @@ void LnCalcWindow::update_designation_of_direction() {
 // negative head, numbers out of range).
 bool LnCalcWindow::compute_max_output() {
     const calc::Form &f = form();
-    const auto c = calc::round_to_int16(read_number(f.text("Tip")));
-    const auto m = calc::round_to_int16(read_number(f.text("Combo1")));
+    const auto c = calc::round_to_int16(read_number(f.text(ctl::Tip)));
+    const auto m = calc::round_to_int16(read_number(f.text(ctl::Combo1)));
     Q_rasch007 = 0;
     if (!c || !m)
         return false;
@@ -79,12 +80,12 @@ bool LnCalcWindow::compute_max_output() {
 // Without a largest output the hint shows no number.
 void LnCalcWindow::show_max_output_hint() {
     const bool computed = compute_max_output();
-    form().set_text("Sekchia", computed ? calc::output_hint(Q_rasch007, 30, separator()) : "");
+    form().set_text(ctl::Sekchia, computed ? calc::output_hint(Q_rasch007, 30, separator()) : "");
 }
 
 void LnCalcWindow::size_picked() {
-    apply_size_limits(Napr_rasch == 0);
-    if (Napr_rasch == 1)
+    apply_size_limits(Napr_rasch == calc::Direction::output);
+    if (Napr_rasch == calc::Direction::size)
         show_max_output_hint();
     update_designation_of_direction();
 }
@@ -94,38 +95,38 @@ void LnCalcWindow::family_picked() {
 }
 
 void LnCalcWindow::direction_picked() {
-    Napr_rasch = static_cast<std::int16_t>(form().at("Combo3").index);
+    Napr_rasch = calc::direction_of_index(form().at(ctl::Combo3).index);
     calc::switch_direction(form(), Napr_rasch, UpDown_sec_Min, Pribor,
                            [this] { show_max_output_hint(); });
 }
 
 void LnCalcWindow::sections_changed() {
-    if (Napr_rasch == 1)
+    if (Napr_rasch == calc::Direction::size)
         return;
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         check_section_count();
     update_output_designation();
 }
 
 void LnCalcWindow::columns_changed() {
     calc::Form &f = form();
-    const double m = read_number(f.text("Combo1"));
-    if (read_number(f.text("Tip")) > 5 && m < 600) {
+    const double m = read_number(f.text(ctl::Combo1));
+    if (read_number(f.text(ctl::Tip)) > 5 && m < 600) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5",
                 calc::no_icon);
-        f.set_text("Tip", "5");
+        f.set_text(ctl::Tip, "5");
     }
-    if (read_number(f.text("Tip")) > 3 && m > 600 && m <= 2000)
-        f.set_text("Tip", "3");
-    if (Napr_rasch == 1)
+    if (read_number(f.text(ctl::Tip)) > 3 && m > 600 && m <= 2000)
+        f.set_text(ctl::Tip, "3");
+    if (Napr_rasch == calc::Direction::size)
         show_max_output_hint();
     update_designation_of_direction();
 }
 
 void LnCalcWindow::calculate() {
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         calc::calculate_device_output(*this, program, Delta_T, Pribor, true);
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         calc::calculate_section_count(*this, program, Delta_T, UpDown_sec_Min, UpDown_sec_Max);
 }
 

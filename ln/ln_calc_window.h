@@ -26,7 +26,7 @@ class LnCalcWindow : public LnWindowBase {
     void show_max_output_hint();
     void update_designation_of_direction();
 
-    std::int16_t Napr_rasch = 0;
+    calc::Direction Napr_rasch = calc::Direction::output;
     float Q_rasch007 = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include "control_table.h"
 #include "frame_controls.h"
-#include "step_box.h"
 #include "temperature_head.h"
 
 #include <array>
@@ -91,17 +90,5 @@ inline constexpr std::array<ControlRow, 10> ln_calc_v2_own_controls{{
 inline constexpr auto ln_calc_v2_controls = calc::join(
     ln_calc_v2_own_controls, calc::radiator_frame_controls(), calc::radiator_stepper_buttons("--"),
     calc::result_controls(375), calc::temperature_block(ln_temperature_place));
-
-// The four steppers of both editions.
-inline constexpr std::array<calc::StepperRow, 4> ln_steppers{{
-    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
-     "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора ЛН"},
-    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,
-     "Секций не может быть больше ", true, "", "Ограничение по секциям прибора ЛН"},
-    {"Cmd_tip_minus", "Tip", calc::StepDirection::down, 1, "UpDown_Tip_Min", 0,
-     "Тип прибора не может быть меньше ", true, "", "Ограничение по типу прибора ЛН"},
-    {"Cmd_tip_plus", "Tip", calc::StepDirection::up, 1, "UpDown_Tip_Max", 0,
-     "Тип прибора не может быть больше ", true, "", "Ограничение по типу прибора ЛН"},
-}};
 
 } // namespace ln

@@ -5,6 +5,7 @@
 
 #include "calculator_window.h"
 #include "radiator_calculation.h"
+#include "step_box.h"
 
 #include <cstdint>
 #include <span>
@@ -18,6 +19,8 @@ class LnWindowBase : public calc::CalculatorWindow {
                  calc::MessageBox &message_box);
 
   protected:
+    static const std::array<calc::StepperRow<LnWindowBase>, 4> steppers;
+
     // Family, columns, size and section texts as they stand.
     void update_output_designation();
 

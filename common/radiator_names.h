@@ -1,0 +1,28 @@
+// The checked names of the controls that the radiator windows' shared code
+// names: every radiator window's table has them (each states so).
+#pragma once
+
+#include "control_name.h"
+#include "frame_names.h"
+
+#include <array>
+#include <string_view>
+
+namespace calc::ctl {
+
+inline constexpr std::array<std::string_view, 8> radiator_controls{
+    "Combo1", "Combo2", "Tip", "Sekchia", "Label7", "Label8", "Cmd_sec_plus", "Cmd_sec_minus"};
+
+inline constexpr ControlName Combo1 = name_in(radiator_controls, "Combo1");
+inline constexpr ControlName Combo2 = name_in(radiator_controls, "Combo2");
+inline constexpr ControlName Tip = name_in(radiator_controls, "Tip");
+inline constexpr ControlName Sekchia = name_in(radiator_controls, "Sekchia");
+inline constexpr ControlName Label7 = name_in(radiator_controls, "Label7");
+inline constexpr ControlName Label8 = name_in(radiator_controls, "Label8");
+inline constexpr ControlName Cmd_sec_plus = name_in(radiator_controls, "Cmd_sec_plus");
+inline constexpr ControlName Cmd_sec_minus = name_in(radiator_controls, "Cmd_sec_minus");
+
+inline constexpr std::array<ControlName, 8> radiator_names{
+    Combo1, Combo2, Tip, Sekchia, Label7, Label8, Cmd_sec_plus, Cmd_sec_minus};
+
+} // namespace calc::ctl
