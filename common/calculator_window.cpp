@@ -1,5 +1,7 @@
 #include "calculator_window.h"
 
+#include "frame_names.h"
+
 namespace calc {
 
 CalculatorWindow::CalculatorWindow(std::span<const ControlRow> controls, char decimal_separator,
@@ -7,7 +9,8 @@ CalculatorWindow::CalculatorWindow(std::span<const ControlRow> controls, char de
     : form_(controls), separator_(decimal_separator), message_box_(message_box) {}
 
 CalculatorWindow::CalculatorWindow(const CalculatorWindow &other, MessageBox &message_box)
-    : form_(other.form_), separator_(other.separator_), message_box_(message_box) {}
+    : form_(other.form_), separator_(other.separator_), message_box_(message_box),
+      last_press_(other.last_press_) {}
 
 namespace {
 
@@ -38,6 +41,25 @@ void CalculatorWindow::message(const std::string &text, int code, const std::str
 
 void CalculatorWindow::expose(std::string_view name, VariableRef ref) {
     variables_.emplace_back(std::string(name), ref);
+}
+
+namespace {
+
+// The kept window shows no message: nothing presses it.
+class NoMessages : public MessageBox {
+  public:
+    void show(const std::string &, int, const std::string &) override {}
+};
+
+NoMessages no_messages;
+
+} // namespace
+
+void CalculatorWindow::connect_press(std::function<bool()> press) {
+    form_.on_click(ctl::cmdRaschet, [this, press = std::move(press)] {
+        if (press())
+            last_press_ = copy(no_messages);
+    });
 }
 
 } // namespace calc

@@ -10,6 +10,7 @@
 #include "message_box.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,20 @@
 namespace calc {
 
 using VariableValue = std::variant<std::string, std::int16_t, float, double>;
+
+// One thing a calculation used, for the calculation sheet: what it is, in
+// the program's words, and its value as the number-text rules write it.
+struct SheetEntry {
+    std::string what;
+    std::string value;
+};
+
+// What the last press that gave a result used, and the result lines it
+// wrote (Label5, and Label8 or Label10 where it wrote them).
+struct CalculationRecord {
+    std::vector<SheetEntry> used;
+    std::vector<ControlName> lines;
+};
 
 class CalculatorWindow {
   public:
@@ -43,6 +58,14 @@ class CalculatorWindow {
     const Form &form() const { return form_; }
     char separator() const { return separator_; }
 
+    // What the last press that gave a result used; nothing before the first
+    // such press. Each window tells it from the result it keeps.
+    virtual std::optional<CalculationRecord> last_calculation() const { return std::nullopt; }
+
+    // The window as it stood right after the last press that gave a
+    // result, or null: the calculation sheet is written from it.
+    const CalculatorWindow *last_press() const { return last_press_.get(); }
+
     std::optional<VariableValue> variable(std::string_view name) const;
 
     // The names of the window-level variables, in the order they were exposed.
@@ -60,11 +83,16 @@ class CalculatorWindow {
     using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *, Direction *>;
     void expose(std::string_view name, VariableRef ref);
 
+    // Makes the calculate button run press; when it tells that it gave a
+    // result, the window as it stands is kept as the last press.
+    void connect_press(std::function<bool()> press);
+
   private:
     Form form_;
     char separator_;
     MessageBox &message_box_;
     std::vector<std::pair<std::string, VariableRef>> variables_;
+    std::shared_ptr<const CalculatorWindow> last_press_;
 };
 
 } // namespace calc
