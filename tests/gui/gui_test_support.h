@@ -73,6 +73,10 @@ class ShownWindow {
     void click(const QString &name);
     void key(const QString &name, Qt::Key key);
 
+    // The control that has the focus (the focus may be on a part of its
+    // widget, such as the field of a list); "<none>" without one.
+    QString focused_control();
+
     // The controls that Tab presses visit, from the named one until the
     // focus comes back to it.
     QStringList tab_order(const QString &first);
