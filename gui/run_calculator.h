@@ -2,18 +2,15 @@
 // decimal separator, the message box, the window model and its view.
 #pragma once
 
-#include "calculator_window.h"
-#include "message_box.h"
+#include "program.h"
 
 #include <functional>
-#include <memory>
 
 namespace gui {
 
 class FormView;
 
-using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
-                                                                  calc::MessageBox &message_box);
+using programs::WindowFactory;
 
 // Runs once, right after the window's activation handling has finished.
 using AfterActivation = std::function<void(FormView &view)>;
