@@ -18,7 +18,7 @@ char system_decimal_separator() {
     return QLocale::system().decimalPoint() == QLatin1String(".") ? '.' : ',';
 }
 
-int run_calculator(int argc, char **argv, WindowFactory make_window,
+int run_calculator(int argc, char **argv, programs::WindowFactory make_window,
                    const AfterActivation &after_activation) {
     QApplication app(argc, argv);
     QtMessageBox message_box;

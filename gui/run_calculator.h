@@ -2,18 +2,13 @@
 // decimal separator, the message box, the window model and its view.
 #pragma once
 
-#include "calculator_window.h"
-#include "message_box.h"
+#include "program.h"
 
 #include <functional>
-#include <memory>
 
 namespace gui {
 
 class FormView;
-
-using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
-                                                                  calc::MessageBox &message_box);
 
 // Runs once, right after the window's activation handling has finished.
 using AfterActivation = std::function<void(FormView &view)>;
@@ -25,7 +20,7 @@ char system_decimal_separator();
 // Shows the window that make_window builds and runs until it is closed. The
 // programs pass no after_activation; the start-up harness passes one that
 // ends the run there.
-int run_calculator(int argc, char **argv, WindowFactory make_window,
+int run_calculator(int argc, char **argv, programs::WindowFactory make_window,
                    const AfterActivation &after_activation = {});
 
 } // namespace gui

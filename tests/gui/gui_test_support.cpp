@@ -31,7 +31,7 @@ void MessageBoxCloser::close_open_box() {
         box->done(0); // never leave a test waiting on a box
 }
 
-ShownWindow::ShownWindow(gui::WindowFactory make_window, char separator)
+ShownWindow::ShownWindow(programs::WindowFactory make_window, char separator)
     : window_(make_window(separator, message_box_)), view_(*window_) {
     message_box_.set_parent(&view_);
 }

@@ -50,7 +50,7 @@ class MessageBoxCloser {
 
 class ShownWindow {
   public:
-    ShownWindow(gui::WindowFactory make_window, char separator);
+    ShownWindow(programs::WindowFactory make_window, char separator);
 
     // Shows the window, which runs its activation, and waits until it is on
     // the (offscreen) screen.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,9 +89,9 @@ class TabInTheView : public testing::TestWithParam<TabCase> {};
 
 TEST_P(TabInTheView, GoesDownTheWindowFromTheFirstStop) {
     const TabCase &c = GetParam();
-    const WindowFactory make_window = find_program(c.program);
-    ASSERT_NE(make_window, nullptr) << c.program;
-    ShownWindow w(make_window, ',');
+    const programs::Program *program = programs::find(c.program);
+    ASSERT_NE(program, nullptr) << c.program;
+    ShownWindow w(program->make_window, ',');
     w.show();
     const QStringList order = qt_names(c.order);
     if (c.steps_down.empty()) {
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TabInTheView, testing::ValuesIn(tab_cases),
                          });
 
 TEST(TabInTheView, EveryProgramHasItsRow) {
-    for (const std::string_view program : program_names())
+    for (const std::string_view program :
+         programs::all() | std::views::transform(&programs::Program::name))
         EXPECT_TRUE(std::any_of(tab_cases.begin(), tab_cases.end(), [&](const TabCase &c) {
             return c.program == program;
         })) << program;

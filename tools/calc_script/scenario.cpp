@@ -90,12 +90,12 @@ class Scenario {
     std::optional<std::string> open(const Command &c) {
         if (window_)
             return "only one open per scenario";
-        const WindowFactory factory = find_program(c.name);
-        if (!factory)
+        const programs::Program *program = programs::find(c.name);
+        if (!program)
             return "no program " + std::string(c.name);
         if (c.text != "," && c.text != ".")
             return "the decimal separator must be , or .";
-        window_ = open_(factory, c.text.front());
+        window_ = open_(program->make_window, c.text.front());
         if (!window_)
             return std::string(c.name) + " cannot be opened here";
         return std::nullopt;
@@ -184,7 +184,7 @@ void PrintedMessageBox::show(const std::string &text, int code, const std::strin
 int run_scenario(std::istream &in, std::ostream &out, std::ostream &err) {
     PrintedMessageBox message_box(out);
     std::unique_ptr<calc::CalculatorWindow> window;
-    const WindowOpener open = [&](WindowFactory make_window, char separator) {
+    const WindowOpener open = [&](programs::WindowFactory make_window, char separator) {
         window = make_window(separator, message_box);
         window->activate();
         return window.get();
