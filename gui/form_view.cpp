@@ -4,6 +4,7 @@
 #include "caption_font.h"
 #include "control_font.h"
 #include "control_widgets.h"
+#include "frame_names.h"
 #include "frames.h"
 #include "line_widget.h"
 #include "list_sync.h"
@@ -33,10 +34,6 @@ namespace {
 using calc::Control;
 using calc::ControlKind;
 
-// The button that Enter presses wherever the focus is, unless it is on
-// another push button.
-constexpr std::string_view default_button = "cmdRaschet";
-
 double screen_dots_per_inch() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
@@ -57,9 +54,9 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     QApplication::setFont(font());
 
     create_widgets();
-    if (const Control *form = window_.form().find("Form1");
-        form && form->place.left != -1 && form->place.top != -1)
-        move(pixels(form->place.left), pixels(form->place.top));
+    if (const Control &form = window_.form().at(window_.form().window_name());
+        form.place.left != -1 && form.place.top != -1)
+        move(pixels(form.place.left), pixels(form.place.top));
     set_tab_order();
     sync();
 }
@@ -150,7 +147,8 @@ QRect FormView::rect_of(const Control &control) const {
 }
 
 const Control *FormView::container_of(const Control &control) const {
-    return window_.form().find(control.parent.empty() ? "Form1" : control.parent);
+    const calc::Form &form = window_.form();
+    return control.parent.empty() ? &form.at(form.window_name()) : form.find(control.parent);
 }
 
 void FormView::sync() {
@@ -248,7 +246,7 @@ void FormView::keyPressEvent(QKeyEvent *event) {
     }
     // Enter on a focused push button presses that button, anywhere else the
     // calculate button.
-    std::string name(default_button);
+    std::string name(calc::ctl::cmdRaschet.view());
     for (const Item &it : items_)
         if (it.widget == focusWidget() &&
             window_.form().controls()[it.control].kind == ControlKind::Button)
