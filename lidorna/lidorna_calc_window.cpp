@@ -37,11 +37,8 @@ constexpr std::int16_t lowest_sections = 3;
 constexpr double margin_after_pick = 40;
 constexpr double margin_after_rows_edit = 30;
 
-calc::RadiatorCatalogue catalogue_of(std::int16_t model, std::int16_t rows, std::int16_t size) {
-    return calc::RadiatorCatalogue{
-        [=](std::int16_t sections) { return lidorna_nominal_output(model, rows, size, sections); },
-        [=](std::int16_t sections) { return lidorna_section_factor(rows, sections); }};
-}
+constexpr calc::RadiatorCatalogueFunctions catalogue{lidorna_nominal_output,
+                                                     lidorna_section_factor};
 
 } // namespace
 
@@ -60,10 +57,7 @@ const std::array<calc::StepperRow<LidornaCalcWindow>, 4> LidornaCalcWindow::step
 }};
 
 LidornaCalcWindow::LidornaCalcWindow(char decimal_separator, calc::MessageBox &message_box)
-    : CalculatorWindow(lidorna_calc_controls, decimal_separator, message_box),
-      program{"Количество рядов по глубине", [this](std::int16_t rows, std::int16_t size) {
-                  return catalogue_of(chosen_model(), rows, size);
-              }} {
+    : CalculatorWindow(lidorna_calc_controls, decimal_separator, message_box) {
     expose("Delta_T", &Delta_T);
     expose("Pribor", &Pribor);
     expose("Napr_rasch", &Napr_rasch);
@@ -178,7 +172,7 @@ bool LidornaCalcWindow::compute_max_output() {
     std::optional<float> q;
     if (rows && size) {
         const calc::CoolantTemperatures t = calc::read_coolant_temperatures(f);
-        q = calc::max_radiator_output(catalogue_of(chosen_model(), *rows, *size),
+        q = calc::max_radiator_output(calc::bind_catalogue(catalogue, chosen_model(), *rows, *size),
                                       calc::radiator_exponent(*rows, *size), UpDown_sec_Max,
                                       Delta_T, t.inlet, t.outlet);
     }
@@ -256,9 +250,22 @@ void LidornaCalcWindow::limit_typed_rows() {
 
 void LidornaCalcWindow::calculate() {
     if (Napr_rasch == calc::Direction::output)
-        calc::calculate_device_output(*this, program, Delta_T, Pribor, true);
+        press(calc::Direction::output);
     else if (Napr_rasch == calc::Direction::size)
-        calc::calculate_section_count(*this, program, Delta_T, UpDown_sec_Min, UpDown_sec_Max);
+        press(calc::Direction::size);
+}
+
+bool LidornaCalcWindow::press(calc::Direction direction) {
+    const auto input = calc::read_radiator_boxes(
+        *this, "Количество рядов по глубине",
+        {direction, chosen_model(), 0, 0, 0, 0, 0, 0, Delta_T, UpDown_sec_Min, UpDown_sec_Max});
+    if (!input)
+        return false;
+    const calc::RadiatorPressResult r = calc::press_radiator(*input, catalogue);
+    const std::string designation = direction == calc::Direction::size
+                                        ? calc::found_device_designation(form(), r.sections)
+                                        : Pribor;
+    return calc::show_radiator_result(*this, r, designation, direction == calc::Direction::output);
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_lidorna_calc(char decimal_separator,

@@ -45,7 +45,7 @@ class LidornaCalcWindow : public calc::CalculatorWindow {
     void fill_lists();
     std::int16_t chosen_model() const;
 
-    calc::RadiatorProgram program;
+    bool press(calc::Direction direction);
 
     float Delta_T = 0;
     std::string Pribor;

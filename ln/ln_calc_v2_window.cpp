@@ -55,7 +55,7 @@ void LnCalcV2Window::columns_changed() {
 }
 
 void LnCalcV2Window::calculate() {
-    calc::calculate_device_output(*this, program, Delta_T, Pribor, false);
+    press(calc::Direction::output, false);
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc_v2(char decimal_separator,

@@ -69,9 +69,9 @@ bool LnCalcWindow::compute_max_output() {
     if (!c || !m)
         return false;
     const calc::CoolantTemperatures t = calc::read_coolant_temperatures(f);
-    const auto q =
-        calc::max_radiator_output(program.catalogue_for(*c, *m), calc::radiator_exponent(*c, *m),
-                                  UpDown_sec_Max, Delta_T, t.inlet, t.outlet);
+    const auto q = calc::max_radiator_output(calc::bind_catalogue(catalogue, 0, *c, *m),
+                                             calc::radiator_exponent(*c, *m), UpDown_sec_Max,
+                                             Delta_T, t.inlet, t.outlet);
     if (q)
         Q_rasch007 = *q;
     return q.has_value();
@@ -125,9 +125,9 @@ void LnCalcWindow::columns_changed() {
 
 void LnCalcWindow::calculate() {
     if (Napr_rasch == calc::Direction::output)
-        calc::calculate_device_output(*this, program, Delta_T, Pribor, true);
+        press(calc::Direction::output, true);
     else if (Napr_rasch == calc::Direction::size)
-        calc::calculate_section_count(*this, program, Delta_T, UpDown_sec_Min, UpDown_sec_Max);
+        press(calc::Direction::size, false);
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_ln_calc(char decimal_separator,

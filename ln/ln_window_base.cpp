@@ -13,12 +13,11 @@ namespace ln {
 using calc::read_number;
 using calc::saturate_to_int16;
 
-const calc::RadiatorProgram LnWindowBase::program{
-    "Количество колонок по глубине", [](std::int16_t columns, std::int16_t size) {
-        return calc::RadiatorCatalogue{
-            [=](std::int16_t sections) { return ln_nominal_output(columns, size, sections); },
-            [=](std::int16_t sections) { return ln_section_factor(columns, sections); }};
-    }};
+const calc::RadiatorCatalogueFunctions LnWindowBase::catalogue{
+    [](std::int16_t, std::int16_t columns, std::int16_t size, std::int16_t sections) {
+        return ln_nominal_output(columns, size, sections);
+    },
+    ln_section_factor};
 
 // The four steppers of both editions.
 const std::array<calc::StepperRow<LnWindowBase>, 4> LnWindowBase::steppers{{
@@ -92,6 +91,23 @@ void LnWindowBase::fill_family_and_sizes() {
     for (const char *size : {"300", "500", "750", "900", "1000", "1200", "1500", "1750", "2000"})
         f.add_item(ctl::Combo1, size);
     f.set_text(ctl::Combo1, "300");
+}
+
+} // namespace ln
+
+namespace ln {
+
+bool LnWindowBase::press(calc::Direction direction, bool write_flow_line) {
+    const auto input = calc::read_radiator_boxes(
+        *this, "Количество колонок по глубине",
+        {direction, 0, 0, 0, 0, 0, 0, 0, Delta_T, UpDown_sec_Min, UpDown_sec_Max});
+    if (!input)
+        return false;
+    const calc::RadiatorPressResult r = calc::press_radiator(*input, catalogue);
+    const std::string designation = direction == calc::Direction::size
+                                        ? calc::found_device_designation(form(), r.sections)
+                                        : Pribor;
+    return calc::show_radiator_result(*this, r, designation, write_flow_line);
 }
 
 } // namespace ln

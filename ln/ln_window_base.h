@@ -33,7 +33,11 @@ class LnWindowBase : public calc::CalculatorWindow {
 
     void fill_family_and_sizes();
 
-    static const calc::RadiatorProgram program;
+    static const calc::RadiatorCatalogueFunctions catalogue;
+
+    // The press in a direction: the result line with the designation (and
+    // the flow line when asked) or the search's line.
+    bool press(calc::Direction direction, bool write_flow_line);
 
     float Delta_T = 0;
     std::string Pribor;
