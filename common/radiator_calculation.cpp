@@ -6,26 +6,30 @@
 #include "result_lines.h"
 #include "temperature_head.h"
 
+#include <array>
+
 namespace calc {
 namespace {
 
-void report(CalculatorWindow &window, RadiatorRefusal refusal) {
-    switch (refusal) {
-    case RadiatorRefusal::inlet_not_above_outlet:
-        return report_inlet_not_above_outlet(window);
-    case RadiatorRefusal::head_out_of_range:
-        return report_head_out_of_range(window);
-    case RadiatorRefusal::negative_head:
-        return report_negative_head(window);
-    case RadiatorRefusal::zero_head_for_selection:
-        return report_zero_head_for_selection(window);
-    case RadiatorRefusal::required_output_out_of_range:
-        return report_required_output_out_of_range(window);
-    case RadiatorRefusal::nominal_overflow:
-        return report_nominal_overflow(window);
-    case RadiatorRefusal::result_out_of_range:
-        return report_result_out_of_range(window);
-    }
+struct RefusalWarning {
+    RadiatorRefusal refusal;
+    void (*warn)(CalculatorWindow &);
+};
+
+constexpr std::array<RefusalWarning, 7> refusal_warnings{{
+    {RadiatorRefusal::inlet_not_above_outlet, report_inlet_not_above_outlet},
+    {RadiatorRefusal::head_out_of_range, report_head_out_of_range},
+    {RadiatorRefusal::negative_head, report_negative_head},
+    {RadiatorRefusal::zero_head_for_selection, report_zero_head_for_selection},
+    {RadiatorRefusal::required_output_out_of_range, report_required_output_out_of_range},
+    {RadiatorRefusal::nominal_overflow, report_nominal_overflow},
+    {RadiatorRefusal::result_out_of_range, report_result_out_of_range},
+}};
+
+void warn_of(CalculatorWindow &window, RadiatorRefusal refusal) {
+    for (const RefusalWarning &w : refusal_warnings)
+        if (w.refusal == refusal)
+            w.warn(window);
 }
 
 } // namespace
@@ -66,7 +70,7 @@ bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &r
     if (result.not_found)
         show_not_found(window);
     if (result.refusal) {
-        report(window, *result.refusal);
+        warn_of(window, *result.refusal);
         return false;
     }
     Form &form = window.form();
