@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -191,6 +192,10 @@ constexpr auto result_cases = std::to_array<PressCase>({
       {0.819669246673584f, 3359.004638671875f, 144.4112091064453f, 3298.19677734375f}}},
 });
 
+void PrintTo(const PressCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PressRadiator : public testing::TestWithParam<PressCase> {};
 
 RadiatorPressInput input_of(Direction direction, const Device &d, double required, double inlet,
@@ -320,6 +325,10 @@ constexpr auto refusal_cases = std::to_array<RefusalCase>({
      120,
      RadiatorRefusal::nominal_overflow},
 });
+
+void PrintTo(const RefusalCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class PressRadiatorRefusal : public testing::TestWithParam<RefusalCase> {};
 
