@@ -23,19 +23,13 @@ namespace {
 
 using namespace calc;
 
-struct Shown {
-    std::string text;
-    int code;
-    std::string title;
-    bool operator==(const Shown &) const = default;
-};
-
+// Each box shown, as code, title and text.
 class RecordingBox : public MessageBox {
   public:
     void show(const std::string &text, int code, const std::string &title) override {
-        shown.push_back({text, code, title});
+        shown.push_back(std::to_string(code) + " \"" + title + "\" " + text);
     }
-    std::vector<Shown> shown;
+    std::vector<std::string> shown;
 };
 
 // Everything of a control that a handler can change.
@@ -203,8 +197,8 @@ TEST_P(RadiatorCopy, PressedWithOtherTemperaturesLeavesTheOriginal) {
     press_at(*window, "55", "45");
     EXPECT_NE(state_of(*window), before);
     EXPECT_EQ(state_of(*copy), state_of(*window));
-    const std::vector<Shown> original_shown(box.shown.begin() + static_cast<long>(shown_before),
-                                            box.shown.end());
+    const std::vector<std::string> original_shown(
+        box.shown.begin() + static_cast<long>(shown_before), box.shown.end());
     EXPECT_EQ(copy_box.shown, original_shown);
     const auto copy_calculation = copy->last_calculation();
     const auto original_calculation = window->last_calculation();
