@@ -30,12 +30,11 @@ constexpr std::array<FormStep, 2> to_search(calc::ControlName direction_list,
     return {{in_search(direction_list), {type, required_output, "1000"}}};
 }
 
-inline constexpr auto ln_calc_to_search = to_search(ln::ctl::Combo3, ln::ctl::Sekchia);
-inline constexpr std::array ln_calc_chain_setup{in_search(ln::ctl::Combo3)};
+inline constexpr auto ln_calc_to_search = to_search(calc::ctl::Combo3, calc::ctl::Sekchia);
+inline constexpr std::array ln_calc_chain_setup{in_search(calc::ctl::Combo3)};
 
-inline constexpr auto lidorna_calc_to_search =
-    to_search(lidorna::ctl::Combo3, lidorna::ctl::Sekchia);
-inline constexpr std::array lidorna_calc_chain_setup{in_search(lidorna::ctl::Combo3)};
+inline constexpr auto lidorna_calc_to_search = to_search(calc::ctl::Combo3, calc::ctl::Sekchia);
+inline constexpr std::array lidorna_calc_chain_setup{in_search(calc::ctl::Combo3)};
 
 inline constexpr auto melot_calc_to_search = to_search(melot::ctl::Combo3, melot::ctl::Text1);
 inline constexpr std::array melot_calc_chain_setup{in_search(melot::ctl::Combo3)};
