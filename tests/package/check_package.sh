@@ -7,8 +7,9 @@
 # hicolor size, its manual page and its AppStream metadata (valid, alone and
 # with the tree it describes); the changelog of the package's version;
 # dependencies on the Qt 6 libraries; each unpacked program answers
-# --version without a display, its --help says what its entry says, and it
-# starts under the offscreen platform and stays up until it is stopped.
+# --version without a display, its --help says what its entry says, it
+# starts under the offscreen platform and stays up until it is stopped, and
+# on an X server its window shows its icon.
 #   check_package.sh CPACK BUILD_DIR SOURCE_DIR HARDENED PROGRAM...
 # HARDENED is 1 when the build compiles with the hardening flags and
 # optimises (the fortified calls need both). No lintian tag is overridden.
@@ -165,6 +166,42 @@ for program in "$@"; do
     }
 done
 
+# On a real X server, each unpacked program's window carries the program's
+# icon, from 16 px up, for the window manager and the task bar to show.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$work/display" \
+    > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
+tries=0
+while [ ! -s "$work/display" ] && [ "$tries" -lt 100 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+done
+export DISPLAY=":$(cat "$work/display")"
+for program in "$@"; do
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
+        timeout 30 "$root/usr/bin/$program" > "$work/$program.log" 2>&1 &
+    pid=$!
+    icons=""
+    tries=0
+    while [ -z "$icons" ] && [ "$tries" -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+        window=$(xwininfo -root -tree |
+            sed -n "s/^ *\(0x[0-9a-f]*\) .*(\"$program\" \"$program\").*/\1/p" | head -n 1)
+        [ -n "$window" ] &&
+            icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    done
+    for size in 16 24 32 48 64 128; do
+        case "$icons" in
+            *"Icon ($size x $size)"*) ;;
+            *) fail "the window of $program has no $size px icon (it has: $icons)" ;;
+        esac
+    done
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo "package $(basename "$deb"): lintian clean; $# programs with entries, icons, manual" \
-    "pages and metadata; --version without a display and starts checked"
+    "pages and metadata; --version without a display, starts and window icons checked"
