@@ -29,12 +29,11 @@ int main(int argc, char **argv) {
     // The program's name is the harness's own argument, not the toolkit's.
     int qt_argc = 1;
     QSize size;
-    const int status =
-        gui::run_calculator(qt_argc, argv, program->make_window, [&size](gui::FormView &view) {
-            size = view.size();
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
-        });
+    const int status = gui::run_calculator(qt_argc, argv, *program, [&size](gui::FormView &view) {
+        size = view.size();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    });
     std::cout << size.width() << ' ' << size.height() << '\n';
     return status;
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr programs::WindowFactory make_window = programs::named(CALC_PROGRAM).make_window;
+constexpr programs::Program program = programs::named(CALC_PROGRAM);
 
 } // namespace
 
 int main(int argc, char **argv) {
-    return gui::run_calculator(argc, argv, make_window);
+    return gui::run_calculator(argc, argv, program);
 }

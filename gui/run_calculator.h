@@ -17,10 +17,12 @@ using AfterActivation = std::function<void(FormView &view)>;
 // writes decimals with a point, "," otherwise.
 char system_decimal_separator();
 
-// Shows the window that make_window builds and runs until it is closed. The
-// programs pass no after_activation; the start-up harness passes one that
-// ends the run there.
-int run_calculator(int argc, char **argv, programs::WindowFactory make_window,
+// Shows the window of the program and runs until it is closed,
+// unless the command line asks for the help or the version or holds an
+// option the program refuses (command_line.h): then it returns at once,
+// before any display is opened. The programs pass no after_activation; the
+// start-up harness passes one that ends the run there.
+int run_calculator(int argc, char **argv, const programs::Program &program,
                    const AfterActivation &after_activation = {});
 
 } // namespace gui
