@@ -76,8 +76,10 @@ class Form {
     void on_click(ControlName name, std::function<void()> handler);
     void on_change(ControlName name, std::function<void()> handler);
 
-    // Transitional: lookups by a literal name, while windows move to their
-    // checked names. A name the form lacks aborts.
+    // By a name that comes from outside the program's code: a view's walk
+    // over its widgets, a test. A name the form lacks aborts. The windows
+    // never use these (tests/control_names_check.cmake keeps their code free
+    // of literal names).
     Control &at(std::string_view name) { return at(checked(name)); }
     const Control &at(std::string_view name) const { return at(checked(name)); }
     const std::string &text(std::string_view name) const { return at(name).text; }
