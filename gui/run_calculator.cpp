@@ -26,7 +26,7 @@ int run_calculator(int argc, char **argv, WindowFactory make_window,
     const std::unique_ptr<calc::CalculatorWindow> window =
         make_window(system_decimal_separator(), message_box);
     FormView view(*window);
-    new SheetActions(view, *window);
+    new SheetActions(view, *window); // the view owns it
     message_box.set_parent(&view);
     if (after_activation)
         view.on_activated([&] { after_activation(view); });

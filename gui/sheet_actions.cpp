@@ -7,6 +7,7 @@
 #include "sheet_output.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,9 +26,17 @@ namespace {
 // line, the coolant flow, the designation of Мелот.
 constexpr std::array<std::string_view, 3> result_labels{"Label5", "Label8", "Label10"};
 
-bool has_selected_text(const QObject *object) {
-    if (const auto *box = qobject_cast<const QLineEdit *>(object))
-        return box->hasSelectedText();
+// The text field of a box or of a list: a list takes the keys for its
+// field, whose editing entries its context menu shows.
+QLineEdit *field_of(QObject *object) {
+    if (auto *list = qobject_cast<QComboBox *>(object))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit *>(object);
+}
+
+bool has_selected_text(QObject *object) {
+    if (const QLineEdit *field = field_of(object))
+        return field->hasSelectedText();
     if (const auto *label = qobject_cast<const QLabel *>(object))
         return label->hasSelectedText();
     return false;
@@ -35,8 +44,8 @@ bool has_selected_text(const QObject *object) {
 
 // A box takes Ctrl+C for itself, and so does a label once it has the focus;
 // without a selection there is nothing of theirs to copy.
-bool takes_copy_keys(const QObject *object) {
-    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QLabel *>(object);
+bool takes_copy_keys(QObject *object) {
+    return field_of(object) || qobject_cast<const QLabel *>(object);
 }
 
 } // namespace
@@ -108,7 +117,7 @@ bool SheetActions::eventFilter(QObject *watched, QEvent *event) {
 
 // A box keeps its own editing entries above the window's.
 void SheetActions::show_menu(QObject *under, const QPoint &global_position) {
-    auto *box = qobject_cast<QLineEdit *>(under);
+    QLineEdit *box = field_of(under);
     const std::unique_ptr<QMenu> menu(box ? box->createStandardContextMenu() : new QMenu(&view_));
     if (box)
         menu->addSeparator();

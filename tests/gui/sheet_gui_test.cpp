@@ -157,6 +157,13 @@ TEST(SheetView, CtrlCPutsTheSheetOnTheClipboardWhereNoBoxHasSelectedText) {
     EXPECT_TRUE(data->html().contains("<table"));
     EXPECT_TRUE(data->html().contains(result));
 
+    // So does the field of a list.
+    QApplication::clipboard()->clear();
+    auto *list = w.shown.get<QWidget>("Combo1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard_text(), sheet);
+
     // With the focus on a button the shortcut copies the sheet too.
     QApplication::clipboard()->clear();
     w.shown.get<QWidget>("cmdRaschet")->setFocus();
