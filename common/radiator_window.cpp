@@ -26,8 +26,8 @@ void update_selection_designation(Form &form, std::string &pribor) {
 void show_section_inputs(Form &form, bool output_direction) {
     form.set_visible(ctl::Cmd_sec_plus, output_direction);
     form.set_visible(ctl::Cmd_sec_minus, output_direction);
-    form.set_text(ctl::Label7, output_direction ? "3. Количество секций по длине"
-                                                : "3. Требуемая теплоотдача прибора вт.");
+    form.set_text(ctl::Label7,
+                  output_direction ? sections_caption : "3. Требуемая теплоотдача прибора вт.");
     form.set_visible(ctl::Label8, output_direction);
 }
 

@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace calc {
+
+// The caption of the section box in the output direction.
+inline constexpr std::string_view sections_caption = "3. Количество секций по длине";
 
 // Combo2 + " " + Tip + "-" + Combo1, then "-" + Sekchia when with_sections:
 // the texts as they stand.

@@ -7,6 +7,7 @@
 #include "temperature_head.h"
 
 #include <array>
+#include <string_view>
 
 namespace ln {
 
@@ -17,34 +18,38 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace ln_temperature_place{
     {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
-inline constexpr std::array<ControlRow, 10> ln_calc_own_controls{{
-    {"Form1",
-     ControlKind::Window,
-     "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель",
-     {1110, 1470, 10905, 4395}},
-    {"Label1",
-     ControlKind::Label,
-     "Радиатор типа ЛН или ЛНД ",
-     {960, 120, 3135, 255},
-     {},
-     calc::bold_underlined_9},
-    {"Label4", ControlKind::Label, "Тип прибора", {1920, 525, 1575, 255}, {}, calc::bold_9},
-    {"Combo2", ControlKind::ComboBox, "", {3600, 480, 1215, 360}, {}, calc::regular_9},
-    {"Label3(0)",
-     ControlKind::Label,
-     "1. Количество колонок по глубине (1...4)",
-     {120, 480, 3375, 255},
-     "Frame1(0)"},
-    {"Tip", ControlKind::TextBox, "", {3360, 480, 855, 285}, "Frame1(0)"},
-    {"Label3(1)",
-     ControlKind::Label,
-     "2. Монтажный размер, мм",
-     {120, 820, 3375, 255},
-     "Frame1(0)"},
-    {"Combo1", ControlKind::ComboBox, "", {3360, 840, 1335, 315}, "Frame1(0)"},
-    {"Label7", ControlKind::Label, "", {120, 1200, 3135, 255}, "Frame1(0)"},
-    {"Sekchia", ControlKind::TextBox, "", {3360, 1200, 855, 285}, "Frame1(0)"},
-}};
+// The rows of both editions' own controls, by the window's caption and
+// place, the caption of the columns box and the label left of Sekchia.
+constexpr std::array<ControlRow, 10> ln_own_controls(std::string_view caption, calc::Twips window,
+                                                     std::string_view columns_caption,
+                                                     const ControlRow &sections_label) {
+    return {{
+        {"Form1", ControlKind::Window, caption, window},
+        {"Label1",
+         ControlKind::Label,
+         "Радиатор типа ЛН или ЛНД ",
+         {960, 120, 3135, 255},
+         {},
+         calc::bold_underlined_9},
+        {"Label4", ControlKind::Label, "Тип прибора", {1920, 525, 1575, 255}, {}, calc::bold_9},
+        {"Combo2", ControlKind::ComboBox, "", {3600, 480, 1215, 360}, {}, calc::regular_9},
+        {"Label3(0)", ControlKind::Label, columns_caption, {120, 480, 3375, 255}, "Frame1(0)"},
+        {"Tip", ControlKind::TextBox, "", {3360, 480, 855, 285}, "Frame1(0)"},
+        {"Label3(1)",
+         ControlKind::Label,
+         "2. Монтажный размер, мм",
+         {120, 820, 3375, 255},
+         "Frame1(0)"},
+        {"Combo1", ControlKind::ComboBox, "", {3360, 840, 1335, 315}, "Frame1(0)"},
+        sections_label,
+        {"Sekchia", ControlKind::TextBox, "", {3360, 1200, 855, 285}, "Frame1(0)"},
+    }};
+}
+
+inline constexpr auto ln_calc_own_controls = ln_own_controls(
+    "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель",
+    {1110, 1470, 10905, 4395}, "1. Количество колонок по глубине (1...4)",
+    {"Label7", ControlKind::Label, "", {120, 1200, 3135, 255}, "Frame1(0)"});
 
 inline constexpr auto ln_calc_controls =
     calc::join(ln_calc_own_controls, calc::radiator_frame_controls(), calc::direction_controls(""),
@@ -54,38 +59,14 @@ inline constexpr auto ln_calc_controls =
 // Edition 2: no direction and no flow line, the town left out of the
 // caption, a fixed label for the section count, "--" on the minus buttons
 // until activation.
-inline constexpr std::array<ControlRow, 10> ln_calc_v2_own_controls{{
-    {"Form1",
-     ControlKind::Window,
-     "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"",
-     {-1, -1, 10905, 4395}},
-    {"Label1",
-     ControlKind::Label,
-     "Радиатор типа ЛН или ЛНД ",
-     {960, 120, 3135, 255},
-     {},
-     calc::bold_underlined_9},
-    {"Label4", ControlKind::Label, "Тип прибора", {1920, 525, 1575, 255}, {}, calc::bold_9},
-    {"Combo2", ControlKind::ComboBox, "", {3600, 480, 1215, 360}, {}, calc::regular_9},
-    {"Label3(0)",
-     ControlKind::Label,
-     "1. Количество колонок по глубине (1...5)",
-     {120, 480, 3375, 255},
-     "Frame1(0)"},
-    {"Tip", ControlKind::TextBox, "", {3360, 480, 855, 285}, "Frame1(0)"},
-    {"Label3(1)",
-     ControlKind::Label,
-     "2. Монтажный размер, мм",
-     {120, 820, 3375, 255},
-     "Frame1(0)"},
-    {"Combo1", ControlKind::ComboBox, "", {3360, 840, 1335, 315}, "Frame1(0)"},
-    {"Label3(2)",
-     ControlKind::Label,
-     "3. Количество секций по длине",
-     {120, 1200, 3375, 255},
-     "Frame1(0)"},
-    {"Sekchia", ControlKind::TextBox, "", {3360, 1200, 855, 285}, "Frame1(0)"},
-}};
+inline constexpr auto ln_calc_v2_own_controls =
+    ln_own_controls("Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"",
+                    {-1, -1, 10905, 4395}, "1. Количество колонок по глубине (1...5)",
+                    {"Label3(2)",
+                     ControlKind::Label,
+                     "3. Количество секций по длине",
+                     {120, 1200, 3375, 255},
+                     "Frame1(0)"});
 
 inline constexpr auto ln_calc_v2_controls = calc::join(
     ln_calc_v2_own_controls, calc::radiator_frame_controls(), calc::radiator_stepper_buttons("--"),

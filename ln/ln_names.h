@@ -1,31 +1,17 @@
-// The checked names of the controls that the code of the two ЛН/ЛНД windows (every name is in both
-// tables) names.
+// The two ЛН/ЛНД tables hold every control that the shared radiator window
+// names: the edition-2 table all but the direction list, the section box's
+// caption and the flow line.
 #pragma once
 
-#include "control_name.h"
-#include "frame_names.h"
 #include "ln_controls.h"
+#include "radiator_names.h"
 
-namespace ln::ctl {
-
-using namespace calc::ctl;
-
-inline constexpr calc::ControlName Cmd_sec_minus = calc::name_in(ln_calc_controls, "Cmd_sec_minus");
-inline constexpr calc::ControlName Cmd_sec_plus = calc::name_in(ln_calc_controls, "Cmd_sec_plus");
-inline constexpr calc::ControlName Cmd_tip_minus = calc::name_in(ln_calc_controls, "Cmd_tip_minus");
-inline constexpr calc::ControlName Cmd_tip_plus = calc::name_in(ln_calc_controls, "Cmd_tip_plus");
-inline constexpr calc::ControlName Combo1 = calc::name_in(ln_calc_controls, "Combo1");
-inline constexpr calc::ControlName Combo2 = calc::name_in(ln_calc_controls, "Combo2");
-inline constexpr calc::ControlName Combo3 = calc::name_in(ln_calc_controls, "Combo3");
-inline constexpr calc::ControlName Label7 = calc::name_in(ln_calc_controls, "Label7");
-inline constexpr calc::ControlName Sekchia = calc::name_in(ln_calc_controls, "Sekchia");
-inline constexpr calc::ControlName Tip = calc::name_in(ln_calc_controls, "Tip");
+namespace ln {
 
 static_assert(calc::has_controls(ln_calc_controls, calc::ctl::frame_names));
+static_assert(calc::has_controls(ln_calc_controls, calc::ctl::radiator_names));
+static_assert(calc::has_controls(ln_calc_controls, calc::ctl::radiator_direction_names));
 static_assert(calc::has_controls(ln_calc_v2_controls, calc::ctl::frame_names));
-// What the edition-2 window and the parts both editions share name.
-static_assert(calc::has_controls(ln_calc_v2_controls,
-                                 std::array{Cmd_sec_minus, Cmd_sec_plus, Cmd_tip_minus,
-                                            Cmd_tip_plus, Combo1, Combo2, Sekchia, Tip}));
+static_assert(calc::has_controls(ln_calc_v2_controls, calc::ctl::radiator_names));
 
-} // namespace ln::ctl
+} // namespace ln
