@@ -68,6 +68,7 @@ RegimesDialog::RegimesDialog(std::vector<calc::RegimeResult> results, const QFon
     QPushButton *close =
         buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
+    close->setFocus();
     connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
