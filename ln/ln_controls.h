@@ -4,7 +4,7 @@
 
 #include "control_table.h"
 #include "frame_controls.h"
-#include "temperature_head.h"
+#include "sectional_radiator_controls.h"
 
 #include <array>
 #include <string_view>
@@ -14,9 +14,6 @@ namespace ln {
 using calc::Align;
 using calc::ControlKind;
 using calc::ControlRow;
-
-inline constexpr calc::TemperatureBlockPlace ln_temperature_place{
-    {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
 // The rows of both editions' own controls, by the window's caption and
 // place, the caption of the columns box and the label left of Sekchia.
@@ -54,7 +51,7 @@ inline constexpr auto ln_calc_own_controls = ln_own_controls(
 inline constexpr auto ln_calc_controls =
     calc::join(ln_calc_own_controls, calc::radiator_frame_controls(), calc::direction_controls(""),
                calc::radiator_stepper_buttons("-"), calc::result_controls(255),
-               calc::flow_controls(), calc::temperature_block(ln_temperature_place));
+               calc::flow_controls(), calc::radiator_temperature_block());
 
 // Edition 2: no direction and no flow line, the town left out of the
 // caption, a fixed label for the section count, "--" on the minus buttons
@@ -70,6 +67,6 @@ inline constexpr auto ln_calc_v2_own_controls =
 
 inline constexpr auto ln_calc_v2_controls = calc::join(
     ln_calc_v2_own_controls, calc::radiator_frame_controls(), calc::radiator_stepper_buttons("--"),
-    calc::result_controls(375), calc::temperature_block(ln_temperature_place));
+    calc::result_controls(375), calc::radiator_temperature_block());
 
 } // namespace ln
