@@ -91,7 +91,7 @@ MelotCalcWindow::MelotCalcWindow(char decimal_separator, calc::MessageBox &messa
     f.on_click(ctl::Combo3, [this] { direction_picked(); });
     f.on_click(ctl::Check1, [this] { fans_clicked(); });
     f.on_change(ctl::Sekchia, [this] { length_changed(); });
-    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
+    connect_press([this] { return calculate(); });
 }
 
 void MelotCalcWindow::activate() {
@@ -338,45 +338,12 @@ std::int16_t MelotCalcWindow::chosen_model() const {
     return static_cast<std::int16_t>(form().at(ctl::Combo2).index);
 }
 
-bool MelotCalcWindow::fans_running() const {
-    return chosen_model() == model_melot_v && form().at(ctl::Check1).ticked;
-}
-
-bool MelotCalcWindow::natural_convection() const {
-    return chosen_model() == model_melot ||
-           (chosen_model() == model_melot_v && !form().at(ctl::Check1).ticked);
-}
-
-// Kof_N by the model and the fans; with no model chosen it keeps its value.
-void MelotCalcWindow::set_exponent() {
-    if (natural_convection())
-        Kof_N = natural_exponent;
-    else if (fans_running())
-        Kof_N = fan_exponent;
+Convection MelotCalcWindow::convection() const {
+    return convection_of(chosen_model(), form().at(ctl::Check1).ticked);
 }
 
 std::string MelotCalcWindow::size_key() const {
     return form().text(ctl::Combo4) + "х" + form().text(ctl::Combo1);
-}
-
-// The catalogue output of the chosen model at a length: without fans, or
-// with them running; nothing when it leaves the 16-bit range.
-std::optional<std::int16_t> MelotCalcWindow::catalogue_output(std::string_view key,
-                                                              std::int16_t length) {
-    if (fans_running())
-        return melot_fan_output(key, length, separator());
-    return melot_nominal_output(key, length, chosen_model(), separator());
-}
-
-// (Delta_T / 70) ^ Kof_N in double precision; nothing for a head below
-// zero (no real power) or one whose factor leaves the single range.
-std::optional<double> MelotCalcWindow::temperature_factor() const {
-    if (!(Delta_T >= 0))
-        return std::nullopt;
-    const double factor = std::pow(static_cast<double>(Delta_T) / 70, static_cast<double>(Kof_N));
-    if (!std::isfinite(calc::single(factor)))
-        return std::nullopt;
-    return factor;
 }
 
 // The largest output at L_Max less 40 W. Without a model, with a gap
@@ -387,17 +354,18 @@ void MelotCalcWindow::show_max_output_hint() {
     f.set_text(ctl::Text1, "");
     if (is_wood(f.at(ctl::Combo7).index))
         Tip_resh = "Дерево " + f.text(ctl::Combo8);
-    set_exponent();
+    const Convection air = convection();
+    Kof_N = exponent_of(air, Kof_N);
     myPribor = size_key();
     update_output_designation();
     const auto gap = calc::round_to_int16(read_number(f.text(ctl::Combo9)));
     if (!gap)
         return;
     myKof_resh = melot_grille_factor(Tip_resh, *gap, chosen_model());
-    const auto factor = temperature_factor();
-    if (!factor || (!natural_convection() && !fans_running()))
+    const auto factor = melot_temperature_factor(Delta_T, Kof_N);
+    if (!factor || air == Convection::none)
         return;
-    const auto nominal = catalogue_output(myPribor, L_Max);
+    const auto nominal = catalogue_output(myPribor, L_Max, chosen_model(), air, separator());
     if (!nominal)
         return;
     const double product = static_cast<double>(myKof_resh) * (*factor * *nominal);

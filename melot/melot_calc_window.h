@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "melot_calculation.h"
 #include "step_box.h"
 
 #include <array>
@@ -49,20 +50,18 @@ class MelotCalcWindow : public calc::CalculatorWindow {
     void show_max_output_hint();
     std::string material_abbreviation();
 
-    // Shared by the hint and the calculation.
+    // Shared by the hint and the press.
     std::int16_t chosen_model() const;
-    bool fans_running() const;
-    bool natural_convection() const;
-    void set_exponent();
-    std::optional<double> temperature_factor() const;
+    Convection convection() const;
     std::string size_key() const;
-    std::optional<std::int16_t> catalogue_output(std::string_view key, std::int16_t length);
 
-    // The calculation (melot_calculation.cpp).
-    void calculate(); // cmdRaschet Click
-    std::optional<float> output_of_length(std::int16_t length, double factor);
-    void calculate_output(double factor);
-    void calculate_length(double factor);
+    // The press (melot_press.cpp): reads the input, computes, and shows the
+    // result as message boxes and lines.
+    bool calculate(); // cmdRaschet Click
+    MelotInput press_input() const;
+    bool show_result(const MelotResult &result);
+    void write_output_line(const MelotResult &result);
+    void write_length_lines(const MelotResult &result);
 
     float Delta_T = 0;
     std::string Pribor;
@@ -75,6 +74,7 @@ class MelotCalcWindow : public calc::CalculatorWindow {
     float Kof_N = 0;
     float myKof_resh = 0;
     std::array<std::int16_t, 9> L_Fix{};
+    std::optional<MelotResult> last_result;
 };
 
 // The window as the program starts it.

@@ -4,7 +4,6 @@
 #include "number_text.h"
 #include "step_box.h"
 #include "temperature_head.h"
-#include "tilvar_calculation.h"
 #include "tilvar_controls.h"
 #include "tilvar_model.h"
 
@@ -70,7 +69,7 @@ TilvarCalcWindow::TilvarCalcWindow(char decimal_separator, calc::MessageBox &mes
     f.on_click(ctl::Combo6, [this] { connection_picked(); });
     f.on_click(ctl::Combo3, [this] { direction_picked(); });
     f.on_change(ctl::Sekchia, [this] { length_changed(); });
-    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
+    connect_press([this] { return calculate(); });
 }
 
 // Each choice runs its list's Click: the width 110 fills the exchangers,
@@ -232,17 +231,6 @@ void TilvarCalcWindow::length_changed() {
     Napr_rasch = calc::direction_of_index(chosen(ctl::Combo3));
     if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-}
-
-void TilvarCalcWindow::calculate() {
-    const ModelKeys keys = model_keys(form());
-    myPribor1 = keys.exponent;
-    if (Napr_rasch == calc::Direction::output) {
-        update_output_designation();
-        calculate_device_output(*this, keys, Delta_T, Pribor);
-    } else if (Napr_rasch == calc::Direction::size) {
-        calculate_length(*this, keys, Delta_T);
-    }
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_tilvar_calc(char decimal_separator,

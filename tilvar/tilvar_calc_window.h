@@ -6,10 +6,12 @@
 
 #include "calculator_window.h"
 #include "step_box.h"
+#include "tilvar_calculation.h"
 #include "tilvar_lists.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,11 @@ class TilvarCalcWindow : public calc::CalculatorWindow {
     void connection_picked(); // Combo6 Click
     void direction_picked();  // Combo3 Click
     void length_changed();    // Sekchia Change
-    void calculate();         // cmdRaschet Click
+
+    // The press (tilvar_press.cpp): reads the input, computes, and shows the
+    // result as message boxes and lines.
+    bool calculate(); // cmdRaschet Click
+    bool show_result(const TilvarResult &result);
 
     void update_output_designation();
     void update_selection_designation();
@@ -53,6 +59,7 @@ class TilvarCalcWindow : public calc::CalculatorWindow {
     calc::Direction Napr_rasch = calc::Direction::output;
     std::string myPribor;  // the output key of the last hint
     std::string myPribor1; // the exponent key of the last hint or press
+    std::optional<TilvarResult> last_result;
 };
 
 // The window as the program starts it.

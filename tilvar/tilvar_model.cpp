@@ -43,14 +43,6 @@ double temperature_factor(float delta_t, float m) {
     return std::pow(static_cast<double>(delta_t) / 70.0, 1.0 + static_cast<double>(m));
 }
 
-std::optional<float> convector_output(std::int16_t nominal, float factor, char separator) {
-    const float x = calc::single(static_cast<double>(static_cast<float>(nominal)) *
-                                 static_cast<double>(factor));
-    if (!std::isfinite(x))
-        return std::nullopt;
-    return calc::single(calc::read_number(calc::single_text(x, separator)));
-}
-
 std::string max_output_hint(const ModelKeys &keys, std::int16_t connection, float delta_t,
                             char separator) {
     if (!std::isfinite(delta_t) || delta_t < 0)
