@@ -33,6 +33,7 @@ struct DeviceOutput {
     std::int16_t length = 0;
     std::int16_t nominal = 0;
     float output = 0;
+    friend bool operator==(const DeviceOutput &, const DeviceOutput &) = default;
 };
 
 // The output of one length, or why it has none.

@@ -84,9 +84,7 @@ void MelotCalcWindow::write_output_line(const MelotResult &r) {
 void MelotCalcWindow::write_length_lines(const MelotResult &r) {
     calc::Form &f = form();
     const calc::DeviceOutput &device = *r.press.device;
-    const std::string key = f.text(ctl::Combo2) + " " + f.text(ctl::Combo4) + "х" +
-                            f.text(ctl::Combo1) + "х" + calc::int16_text(device.length) + " " +
-                            f.text(ctl::Combo5);
+    const std::string key = device_designation(calc::int16_text(device.length));
     if (r.convection == Convection::natural && !r.fixed_lengths) {
         update_output_designation();
         f.set_text(ctl::Label5,

@@ -8,7 +8,7 @@ namespace {
 
 using calc::ConvectorRefusal;
 
-constexpr auto search_lengths = calc::length_grid<500, 2200, 100>();
+constexpr auto search_lengths = calc::length_grid<shortest_length, longest_length, 100>();
 
 // The output of the model at a length: the nominal output times the factor,
 // through text.

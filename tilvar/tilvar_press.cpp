@@ -41,7 +41,7 @@ bool TilvarCalcWindow::show_result(const TilvarResult &r) {
                                         calc::single_text(device.output, separator())));
         f.set_visible(ctl::Label8, false);
     } else {
-        const std::string found = designation(f, calc::int16_text(device.length));
+        const std::string found = device_designation(calc::int16_text(device.length));
         f.set_text(ctl::Label5, calc::result_line(found, device.output, separator()));
         f.set_text(ctl::Label10, found);
     }

@@ -5,6 +5,7 @@
 // order the press takes its input: the head, its factor, the gap, the
 // length, the catalogue output.
 #include "case_name.h"
+#include "convector_print.h"
 #include "melot_calculation.h"
 #include "number_text.h"
 
@@ -184,12 +185,7 @@ TEST_P(MelotPress, UsesAndFinds) {
     EXPECT_EQ(r.grille_factor, c.grille_factor);
     EXPECT_EQ(r.press.refusal, c.refusal);
     EXPECT_EQ(r.press.not_found, c.not_found);
-    ASSERT_EQ(r.press.device.has_value(), c.device.has_value());
-    if (c.device) {
-        EXPECT_EQ(r.press.device->length, c.device->length);
-        EXPECT_EQ(r.press.device->nominal, c.device->nominal);
-        EXPECT_EQ(r.press.device->output, c.device->output);
-    }
+    EXPECT_EQ(r.press.device, c.device);
 }
 
 INSTANTIATE_TEST_SUITE_P(Melot, MelotPress, testing::ValuesIn(press_cases), unit::CaseName{});

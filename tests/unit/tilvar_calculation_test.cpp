@@ -5,6 +5,7 @@
 // first, then the length, the catalogue output and the result; a direction
 // that is neither refuses nothing.
 #include "case_name.h"
+#include "convector_print.h"
 #include "number_text.h"
 #include "tilvar_calculation.h"
 
@@ -143,12 +144,7 @@ TEST_P(TilvarPress, UsesAndFinds) {
     EXPECT_EQ(r.exponent_increment, c.exponent_increment);
     EXPECT_EQ(r.press.refusal, c.refusal);
     EXPECT_EQ(r.press.not_found, c.not_found);
-    ASSERT_EQ(r.press.device.has_value(), c.device.has_value());
-    if (c.device) {
-        EXPECT_EQ(r.press.device->length, c.device->length);
-        EXPECT_EQ(r.press.device->nominal, c.device->nominal);
-        EXPECT_EQ(r.press.device->output, c.device->output);
-    }
+    EXPECT_EQ(r.press.device, c.device);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tilvar, TilvarPress, testing::ValuesIn(press_cases), unit::CaseName{});
