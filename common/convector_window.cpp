@@ -171,6 +171,26 @@ void ConvectorWindow::show_hint(const std::string &hint) {
     form().set_text(Text1, hint);
 }
 
+CalculationRecord ConvectorWindow::convector_record(const ConvectorResult &press, float exponent,
+                                                    std::vector<SheetEntry> own,
+                                                    bool wrote_designation) const {
+    CalculationRecord record;
+    record.used.push_back({"Показатель степени", single_text(exponent, separator())});
+    record.used.push_back(
+        {"Температурный коэффициент", single_text(press.temperature_factor, separator())});
+    for (SheetEntry &entry : own)
+        record.used.push_back(std::move(entry));
+    if (press.device) {
+        record.used.push_back({"Длина кожуха, мм.", int16_text(press.device->length)});
+        record.used.push_back(
+            {"Номинальная теплоотдача прибора, вт.", int16_text(press.device->nominal)});
+    }
+    record.lines.push_back(ctl::Label5);
+    if (wrote_designation)
+        record.lines.push_back(Label10);
+    return record;
+}
+
 // Writing the shortest length into the box runs its Change, nested.
 void ConvectorWindow::direction_picked() {
     Form &f = form();

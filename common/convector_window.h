@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "convector_calculation.h"
 #include "convector_lists.h"
 #include "direction.h"
 #include "step_box.h"
@@ -18,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calc {
 
@@ -101,6 +103,13 @@ class ConvectorWindow : public CalculatorWindow, protected ConvectorVariables {
     void show_output_designation(std::string pribor);
     void show_selection_designation(std::string pribor);
     void show_hint(const std::string &hint);
+
+    // What a press used, for the calculation sheet: the exponent and the
+    // temperature factor, the program's own entries, the length and the
+    // catalogue output of the device; and the lines it wrote, Label5 and,
+    // when it named the device found there, Label10.
+    CalculationRecord convector_record(const ConvectorResult &press, float exponent,
+                                       std::vector<SheetEntry> own, bool wrote_designation) const;
 
   private:
     void connect_shared();

@@ -37,6 +37,7 @@ class MelotCalcWindow final
   public:
     using ConvectorProgram::ConvectorProgram;
     void activate() override;
+    std::optional<calc::CalculationRecord> last_calculation() const override;
 
   private:
     void connect_own() override;

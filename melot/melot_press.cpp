@@ -99,4 +99,19 @@ void MelotCalcWindow::write_length_lines(const MelotResult &r) {
     }
 }
 
+// Also the grille factor and whether the fans ran; the search names the
+// device found in Label10 only for natural convection with the length box.
+std::optional<calc::CalculationRecord> MelotCalcWindow::last_calculation() const {
+    if (!last_result)
+        return std::nullopt;
+    const MelotResult &r = *last_result;
+    std::vector<calc::SheetEntry> own{
+        {"Коэффициент решётки", calc::single_text(r.grille_factor.value_or(1), separator())},
+        {"Вентиляторы", r.convection == Convection::fans ? "включены" : "выключены"},
+    };
+    const bool found_in_designation = r.press.direction == calc::Direction::size &&
+                                      r.convection == Convection::natural && !r.fixed_lengths;
+    return convector_record(r.press, r.exponent, std::move(own), found_in_designation);
+}
+
 } // namespace melot

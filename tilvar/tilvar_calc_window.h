@@ -33,6 +33,7 @@ class TilvarCalcWindow final
   public:
     using ConvectorProgram::ConvectorProgram;
     void activate() override;
+    std::optional<calc::CalculationRecord> last_calculation() const override;
 
   private:
     void connect_own() override;

@@ -3,6 +3,7 @@
 #include "convector_result_view.h"
 #include "number_text.h"
 #include "result_lines.h"
+#include "single.h"
 #include "tilvar_calc_window.h"
 #include "tilvar_names.h"
 
@@ -46,6 +47,15 @@ bool TilvarCalcWindow::show_result(const TilvarResult &r) {
         f.set_text(ctl::Label10, found);
     }
     return true;
+}
+
+// The exponent is 1 + m; the search names the device found in Label10.
+std::optional<calc::CalculationRecord> TilvarCalcWindow::last_calculation() const {
+    if (!last_result)
+        return std::nullopt;
+    const TilvarResult &r = *last_result;
+    return convector_record(r.press, calc::single(1.0 + static_cast<double>(r.exponent_increment)),
+                            {}, r.press.direction == calc::Direction::size);
 }
 
 } // namespace tilvar
