@@ -34,7 +34,7 @@ constexpr int drop_down_twips = 20 * 255;
 
 constexpr DWORD window_style =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD window_ex_style = WS_EX_CONTROLPARENT;
+constexpr DWORD window_ex_style = 0;
 
 struct ControlStyle {
     const wchar_t *window_class;
@@ -72,7 +72,7 @@ ControlStyle style_of(const Control &control) {
         // The model flips the tick; the box only shows it.
         return {L"BUTTON", WS_TABSTOP | BS_CHECKBOX, 0};
     case ControlKind::Frame:
-        return {panel_class, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        return {panel_class, WS_CLIPCHILDREN, 0};
     case ControlKind::Picture:
         return {panel_class, WS_CLIPCHILDREN, 0};
     case ControlKind::Window:
@@ -206,10 +206,8 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window) {
     items_.assign(form.controls().size(), nullptr);
     for (std::size_t i = 0; i < items_.size(); ++i)
         create(i);
-    stack_in_tab_order("");
-    for (const Control &control : form.controls())
-        if (control.kind == ControlKind::Frame)
-            stack_in_tab_order(control.name);
+    stack_controls();
+    tab_stops_ = tab_stops(form);
     for (const Control &line : form.controls())
         if (line.kind == ControlKind::Line)
             drawn_lines_.push_back(line);
@@ -274,41 +272,46 @@ HWND FormWindow::create(std::size_t index) {
     return hwnd;
 }
 
-// The controls of a container stack in Tab order, which the dialog manager
-// follows; labels and sketches lie below, so that a box covers a label that
-// runs into it.
-void FormWindow::stack_in_tab_order(std::string_view container_name) {
-    const calc::Form &form = window_.form();
-    const std::vector<std::size_t> stops = tab_sequence(form, container_name);
-    const auto &controls = form.controls();
+// Controls lie over one another as in the window data, a later one over an
+// earlier one; labels lie below them all, as drawn on the window itself, so
+// that a box covers a label that runs into it.
+void FormWindow::stack_controls() {
+    const auto &controls = window_.form().controls();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (items_[i] && container_of(form, controls[i]) == container_name)
-            SetWindowPos(items_[i], HWND_BOTTOM, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    HWND above = HWND_TOP;
-    for (const std::size_t i : stops) {
-        SetWindowPos(items_[i], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = items_[i];
-    }
+        if (items_[i])
+            SetWindowPos(items_[i], controls[i].kind == ControlKind::Label ? HWND_BOTTOM : HWND_TOP,
+                         0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void FormWindow::focus_first_stop() {
-    const calc::Form &form = window_.form();
-    std::vector<std::size_t> pending = tab_sequence(form, "");
-    for (std::size_t k = 0; k < pending.size(); ++k) {
-        const std::size_t i = pending[k];
-        const HWND hwnd = items_[i];
-        if (!hwnd || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd))
-            continue;
-        if (form.controls()[i].kind != ControlKind::Frame) {
-            SetFocus(hwnd);
-            return;
-        }
-        // A frame's stops come in its place.
-        const std::vector<std::size_t> inside = tab_sequence(form, form.controls()[i].name);
-        pending.insert(pending.begin() + static_cast<std::ptrdiff_t>(k) + 1, inside.begin(),
-                       inside.end());
+// The next visible stop after (or before) the focus, round the window.
+HWND FormWindow::next_stop(bool backwards) const {
+    const HWND focus = GetFocus();
+    auto focused = index_of(focus);
+    if (!focused && focus)
+        focused = index_of(GetParent(focus)); // a list's text field
+    const std::size_t count = tab_stops_.size();
+    std::size_t at = count; // before the first
+    for (std::size_t k = 0; k < count; ++k)
+        if (focused && tab_stops_[k] == *focused)
+            at = k;
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t k = at == count ? (backwards ? count - step : step - 1)
+                                          : (at + (backwards ? count - step : step)) % count;
+        const HWND hwnd = items_[tab_stops_[k]];
+        if (hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+            return hwnd;
     }
+    return nullptr;
+}
+
+// As the dialog manager does: a text box reached by Tab has its text
+// selected (a list selects its field's text itself).
+void FormWindow::focus_stop(HWND stop) {
+    if (!stop)
+        return;
+    SetFocus(stop);
+    if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(stop, EM_SETSEL, 0, -1);
 }
 
 void FormWindow::show(int show_command) {
@@ -320,13 +323,20 @@ void FormWindow::show(int show_command) {
     }
     ShowWindow(hwnd_, show_command);
     UpdateWindow(hwnd_);
+    // The window opens with the focus on its first stop.
     if (first)
-        focus_first_stop();
+        focus_stop(next_stop(false));
 }
 
 bool FormWindow::pre_translate(const MSG &message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN || !hwnd_ ||
+    if (message.message != WM_KEYDOWN || !hwnd_ ||
         (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
+        return false;
+    if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+        focus_stop(next_stop(GetKeyState(VK_SHIFT) < 0));
+        return true;
+    }
+    if (message.wParam != VK_RETURN)
         return false;
     const calc::Form &form = window_.form();
     // The focus may be on a list's text field, a window of the list's own.
@@ -468,7 +478,7 @@ void FormWindow::sync_place(std::size_t index, int width) {
     if (has_style(hwnd, WS_VISIBLE) == control.visible)
         return;
     if (!control.visible && (GetFocus() == hwnd || IsChild(hwnd, GetFocus())))
-        SetFocus(GetNextDlgTabItem(hwnd_, hwnd, FALSE));
+        focus_stop(next_stop(false));
     ShowWindow(hwnd, control.visible ? SW_SHOWNA : SW_HIDE);
 }
 

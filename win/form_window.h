@@ -42,9 +42,10 @@ class FormWindow {
     // window with the focus on its first tab stop.
     void show(int show_command = SW_SHOWNORMAL);
 
-    // Enter, for the message loop: a focused push button is pressed, else
-    // the calculate button; an open drop-down keeps Enter for its choice.
-    // True when the message has been used.
+    // The keys of the window, for the message loop: Tab and Shift+Tab go
+    // through the window's stops in their order; Enter presses a focused
+    // push button, else the calculate button (an open drop-down keeps Enter
+    // for its choice). True when the message has been used.
     bool pre_translate(const MSG &message);
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
@@ -64,8 +65,9 @@ class FormWindow {
 
     HWND create(std::size_t index);
     HWND container(const calc::Control &control);
-    void stack_in_tab_order(std::string_view container_name);
-    void focus_first_stop();
+    void stack_controls();
+    HWND next_stop(bool backwards) const;
+    void focus_stop(HWND stop);
     std::optional<std::size_t> index_of(HWND hwnd) const;
 
     void command(int id, int code, HWND from);
@@ -88,6 +90,7 @@ class FormWindow {
     calc::CalculatorWindow &window_;
     HWND hwnd_ = nullptr;
     std::vector<HWND> items_; // by control index; nullptr for the window and lines
+    std::vector<std::size_t> tab_stops_;
     unsigned dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;
     HBRUSH picture_brush_ = nullptr;

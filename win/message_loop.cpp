@@ -7,8 +7,6 @@ namespace win {
 void dispatch_message(FormWindow &view, MSG &message) {
     if (view.pre_translate(message))
         return;
-    if (view.handle() && IsDialogMessageW(view.handle(), &message))
-        return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }

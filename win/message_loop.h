@@ -7,9 +7,8 @@ namespace win {
 
 class FormWindow;
 
-// Hands one message of the window's thread on: Enter to the view, Tab and
-// the other keys of the dialog manager to the dialog manager, the rest to
-// the window it is for.
+// Hands one message of the window's thread on: Tab and Enter to the view,
+// the rest to the window it is for.
 void dispatch_message(FormWindow &view, MSG &message);
 
 // Runs the thread's messages until WM_QUIT; its exit code.

@@ -36,6 +36,10 @@ std::string_view container_of(const calc::Form &form, const Control &control) {
     return container ? std::string_view(control.parent) : std::string_view();
 }
 
+namespace {
+
+// The controls that take the focus and the frames holding such controls,
+// directly inside the container ("" for the window), in Tab order.
 std::vector<std::size_t> tab_sequence(const calc::Form &form, std::string_view container) {
     const auto &controls = form.controls();
     std::vector<std::size_t> entries;
@@ -61,6 +65,25 @@ std::vector<std::size_t> tab_sequence(const calc::Form &form, std::string_view c
         row = end;
     }
     return entries;
+}
+
+void append_stops(const calc::Form &form, std::string_view container,
+                  std::vector<std::size_t> &stops) {
+    for (const std::size_t i : tab_sequence(form, container)) {
+        const Control &c = form.controls()[i];
+        if (c.kind == ControlKind::Frame)
+            append_stops(form, c.name, stops);
+        else
+            stops.push_back(i);
+    }
+}
+
+} // namespace
+
+std::vector<std::size_t> tab_stops(const calc::Form &form) {
+    std::vector<std::size_t> stops;
+    append_stops(form, "", stops);
+    return stops;
 }
 
 } // namespace win

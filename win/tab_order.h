@@ -1,9 +1,7 @@
 // The order in which Tab goes through a window: the controls stand in rows
 // (those whose heights overlap share a row), each row read from left to
 // right, the rows from top to bottom; a frame's controls are read the same
-// way inside it and take the frame's place. The view stacks the controls of
-// each container in this order, which is the order the dialog manager
-// follows.
+// way inside it and take the frame's place.
 #pragma once
 
 #include "form.h"
@@ -21,9 +19,8 @@ bool takes_focus(calc::ControlKind kind);
 // "" for the window (also for a parent the table lacks).
 std::string_view container_of(const calc::Form &form, const calc::Control &control);
 
-// Indices into form.controls() of the controls that take the focus and of
-// the frames holding such controls, directly inside the container ("" for
-// the window), in Tab order.
-std::vector<std::size_t> tab_sequence(const calc::Form &form, std::string_view container);
+// Indices into form.controls() of the controls that take the focus, in Tab
+// order.
+std::vector<std::size_t> tab_stops(const calc::Form &form);
 
 } // namespace win

@@ -1,59 +1,89 @@
-// win_shot PROGRAM OUT.png: the real Win32 window of a program, as it
-// opens with the system's decimal separator, saved as a picture.
-#include "form_window.h"
-#include "message_loop.h"
-#include "programs_by_name.h"
+// win_shot PROGRAM OUT.png [SCENARIO]: the real Win32 window of a program,
+// frame and caption included, worked through an optional scenario by the
+// scenario driver win_script (with the mouse and the keyboard) and saved
+// as a picture. The scenario's open line must name PROGRAM; what its
+// commands print, the window's messages among it, goes to standard output.
+// Without a scenario the window is shown as it opens, with the system's
+// decimal separator.
+#include "program_start.h"
+#include "scenario.h"
 #include "utf16.h"
-#include "win_message_box.h"
 #include "window_picture.h"
 #include "windows_api.h"
 
 #include <commctrl.h>
+#include <fcntl.h>
+#include <io.h>
 #include <objbase.h>
 
 #include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
 
-void pump(win::FormWindow &view) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        win::dispatch_message(view, message);
+class StandardOutput : public win_script::Output {
+  public:
+    void line(const std::string &text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+};
+
+int usage() {
+    std::fputs("usage: win_shot PROGRAM OUT.png [SCENARIO]\n", stderr);
+    return 2;
+}
+
+// The scenario, checked to open PROGRAM; or one that only opens it.
+bool read_scenario(const std::wstring &path, const std::string &program, std::string &scenario) {
+    if (path.empty()) {
+        scenario = "open " + program + " ";
+        return true;
+    }
+    std::ifstream file{std::filesystem::path(path)};
+    std::ostringstream text;
+    text << file.rdbuf();
+    scenario = text.str();
+    std::istringstream lines(scenario);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("open ", 0) == 0)
+            return line.rfind("open " + program + " ", 0) == 0;
+    return false;
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t **argv) {
-    if (argc != 3) {
-        std::fputs("usage: win_shot PROGRAM OUT.png\n", stderr);
-        return 2;
-    }
+    if (argc != 3 && argc != 4)
+        return usage();
+    _setmode(_fileno(stdout), _O_BINARY);
     const std::string program = win::utf8(argv[1]);
-    const win::WindowFactory factory = win::program_by_name(program);
-    if (!factory) {
-        std::fprintf(stderr, "win_shot: no program %s\n", program.c_str());
+    std::string scenario;
+    if (!read_scenario(argc == 4 ? argv[3] : L"", program, scenario)) {
+        std::fprintf(stderr, "win_shot: the scenario opens no window of %s\n", program.c_str());
         return 2;
     }
+    // The window opens with the system's separator where no scenario names
+    // one.
+    if (argc == 3)
+        scenario += win::system_decimal_separator();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    win::WinMessageBox message_box;
-    const auto window = factory(win::system_decimal_separator(), message_box);
-    win::FormWindow view(*window);
-    message_box.set_view(&view);
-    view.show();
-    RedrawWindow(view.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    pump(view);
-    Sleep(200);
-    pump(view);
-    const bool saved = win::save_window_picture(view.handle(), argv[2]);
-    message_box.set_view(nullptr);
-    CoUninitialize();
-    if (!saved) {
-        std::fprintf(stderr, "win_shot: cannot write %s\n", win::utf8(argv[2]).c_str());
+    StandardOutput out;
+    std::istringstream in(scenario);
+    std::ostringstream errors;
+    const std::wstring png = argv[2];
+    const int status = win_script::run_scenario(in, out, errors, [&](HWND window) {
+        if (window && win::save_window_picture(window, png))
+            return 0;
+        std::fprintf(stderr, "win_shot: cannot write %s\n", win::utf8(png).c_str());
         return 2;
-    }
-    return 0;
+    });
+    std::fputs(errors.str().c_str(), stderr);
+    CoUninitialize();
+    return status;
 }
