@@ -36,7 +36,7 @@ class FormWindow {
 
     // The control's dialog item number: its row in the control table, from
     // first_control_id on.
-    static constexpr int first_control_id = 1000;
+    static constexpr int first_control_id = 3000;
 
     // The first time, runs the window's activation handling, then shows the
     // window with the focus on its first tab stop.
