@@ -159,7 +159,8 @@ void sync_list(HWND combo, const Control &control) {
     set_text(combo, utf16(control.text));
     // Choosing the index may have rewritten the field with the very text the
     // user is typing; the caret stays where it was.
-    if (window_text(combo) == typed)
+    const HWND focus = GetFocus();
+    if (focus && IsChild(combo, focus) && window_text(combo) == typed)
         SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(start, end));
 }
 
@@ -204,14 +205,20 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     items_.assign(form.controls().size(), nullptr);
+}
+
+// The controls are made once the window has been activated, as the model
+// then stands: each text, list and place is written once.
+void FormWindow::create_controls() {
+    const calc::Form &form = window_.form();
     for (std::size_t i = 0; i < items_.size(); ++i)
         create(i);
+    created_ = true;
     stack_controls();
     tab_stops_ = tab_stops(form);
     for (const Control &line : form.controls())
         if (line.kind == ControlKind::Line)
             drawn_lines_.push_back(line);
-    sync();
 }
 
 FormWindow::~FormWindow() {
@@ -262,13 +269,16 @@ HWND FormWindow::create(std::size_t index) {
         return nullptr; // the window itself, and lines, which the view draws
     const HWND parent = container(control);
     const int id = first_control_id + static_cast<int>(index);
+    const calc::Twips &p = control.place;
+    const int height =
+        pixels(p.height) + (control.kind == ControlKind::ComboBox ? pixels(drop_down_twips) : 0);
     const HWND hwnd = CreateWindowExW(
         style.ex_style, style.window_class, utf16(control.text).c_str(),
-        WS_CHILD | WS_CLIPSIBLINGS | style.style | (control.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
-        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+        WS_CHILD | WS_CLIPSIBLINGS | style.style | (control.visible ? WS_VISIBLE : 0),
+        pixels(p.left), pixels(p.top), pixels(p.width), height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(control.font)), FALSE);
     items_[index] = hwnd;
-    sync_place(index);
     return hwnd;
 }
 
@@ -319,6 +329,7 @@ void FormWindow::show(int show_command) {
     if (first) {
         activated_ = true;
         window_.activate();
+        create_controls();
         sync();
     }
     ShowWindow(hwnd_, show_command);
@@ -392,7 +403,7 @@ void FormWindow::command(int id, int code, HWND from) {
 }
 
 void FormWindow::sync() {
-    if (!hwnd_)
+    if (!hwnd_ || !created_)
         return;
     const bool nested = syncing_;
     syncing_ = true;

@@ -30,16 +30,17 @@ class FormWindow {
     HWND handle() const { return hwnd_; }
 
     // The native control drawn for the named control (the window itself for
-    // the window); nullptr for a line, which the view draws, and for a name
-    // the table lacks.
+    // the window); nullptr for a line, which the view draws, for a name the
+    // table lacks, and before the window is first shown.
     HWND control(std::string_view name) const;
 
     // The control's dialog item number: its row in the control table, from
     // first_control_id on.
     static constexpr int first_control_id = 3000;
 
-    // The first time, runs the window's activation handling, then shows the
-    // window with the focus on its first tab stop.
+    // The first time, runs the window's activation handling, makes the
+    // controls as the model then stands, and shows the window with the
+    // focus on its first tab stop.
     void show(int show_command = SW_SHOWNORMAL);
 
     // The keys of the window, for the message loop: Tab and Shift+Tab go
@@ -63,6 +64,7 @@ class FormWindow {
     LRESULT window_message(UINT message, WPARAM w, LPARAM l);
     LRESULT panel_message(HWND panel, UINT message, WPARAM w, LPARAM l);
 
+    void create_controls();
     HWND create(std::size_t index);
     HWND container(const calc::Control &control);
     void stack_controls();
@@ -96,6 +98,7 @@ class FormWindow {
     HBRUSH picture_brush_ = nullptr;
     bool syncing_ = false;
     bool activated_ = false;
+    bool created_ = false; // the controls, made at the first show
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;

@@ -78,6 +78,10 @@ int wmain(int argc, wchar_t **argv) {
     std::ostringstream errors;
     const std::wstring png = argv[2];
     const int status = win_script::run_scenario(in, out, errors, [&](HWND window) {
+        // Drawn whole once more, so that the picture shows no leftover of an
+        // earlier state.
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         if (window && win::save_window_picture(window, png))
             return 0;
         std::fprintf(stderr, "win_shot: cannot write %s\n", win::utf8(png).c_str());
