@@ -1,7 +1,6 @@
 #include "form_paint.h"
 
-#include "dpi.h"
-#include "tab_order.h"
+#include "frames.h"
 
 #include <algorithm>
 
@@ -57,14 +56,15 @@ HPEN line_pen(const calc::Stroke &stroke, unsigned dpi) {
 
 } // namespace
 
-void paint_lines(HDC dc, const calc::Form &form, std::string_view container, unsigned dpi) {
+void paint_lines(HDC dc, const calc::Form &form, std::string_view container,
+                 const view_geometry::TwipScale &scale, unsigned dpi) {
     for (const calc::Control &line : form.controls()) {
         if (line.kind != calc::ControlKind::Line || !line.visible ||
-            container_of(form, line) != container)
+            view_geometry::frame_of(form, line) != container)
             continue;
         const calc::Twips &p = line.place;
-        const POINT a{twips_to_pixels(p.left, dpi), twips_to_pixels(p.top, dpi)};
-        const POINT b{twips_to_pixels(p.width, dpi), twips_to_pixels(p.height, dpi)};
+        const POINT a{scale.pixels(p.left), scale.pixels(p.top)};
+        const POINT b{scale.pixels(p.width), scale.pixels(p.height)};
         const HPEN pen = line_pen(line.stroke, dpi);
         const HGDIOBJ old_pen = SelectObject(dc, pen);
         MoveToEx(dc, a.x, a.y, nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "twip_scale.h"
 
 #include "windows_api.h"
 
@@ -24,6 +25,7 @@ void paint_picture(HDC dc, const RECT &client, HBRUSH brush);
 // The visible lines of the container ("" for the window), in the text
 // colour, each with its stroke's width (in pixels at 96 DPI) and pattern,
 // both end points drawn.
-void paint_lines(HDC dc, const calc::Form &form, std::string_view container, unsigned dpi);
+void paint_lines(HDC dc, const calc::Form &form, std::string_view container,
+                 const view_geometry::TwipScale &scale, unsigned dpi);
 
 } // namespace win

@@ -1,12 +1,17 @@
 #include "form_window.h"
 
+#include "caption_fit.h"
+#include "caption_measure.h"
 #include "control_text.h"
 #include "dpi.h"
 #include "form_paint.h"
-#include "label_fit.h"
+#include "frame_names.h"
+#include "frames.h"
+#include "stacking.h"
 #include "tab_order.h"
 #include "utf16.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -26,7 +31,7 @@ constexpr UINT resync_message = WM_APP + 1;
 
 // The button that Enter presses wherever the focus is, unless it is on
 // another push button.
-constexpr std::string_view default_button = "cmdRaschet";
+constexpr calc::ControlName default_button = calc::ctl::cmdRaschet;
 
 // The window of a list is as high as its field and its drop-down together:
 // room for 20 entries before the drop-down scrolls.
@@ -59,7 +64,7 @@ DWORD label_alignment(calc::Align align) {
 ControlStyle style_of(const Control &control) {
     switch (control.kind) {
     case ControlKind::Label:
-        if (!wraps(control) && control.align == calc::Align::Left)
+        if (!view_geometry::wraps_caption(control.place) && control.align == calc::Align::Left)
             return {L"STATIC", SS_NOPREFIX | SS_LEFTNOWORDWRAP, 0};
         return {L"STATIC", SS_NOPREFIX | label_alignment(control.align), 0};
     case ControlKind::TextBox:
@@ -172,6 +177,17 @@ void sync_text_box(HWND edit, const Control &control) {
     }
 }
 
+// How many frames the control stands in, one inside the other.
+int frame_depth(const calc::Form &form, const Control &control) {
+    int depth = 0;
+    for (const Control *c = &control; c;) {
+        const std::string_view frame = view_geometry::frame_of(form, *c);
+        c = frame.empty() ? nullptr : form.find(frame);
+        depth += c ? 1 : 0;
+    }
+    return depth;
+}
+
 bool same_line(const Control &a, const Control &b) {
     return a.visible == b.visible && a.place.left == b.place.left && a.place.top == b.place.top &&
            a.place.width == b.place.width && a.place.height == b.place.height;
@@ -179,43 +195,48 @@ bool same_line(const Control &a, const Control &b) {
 
 } // namespace
 
-FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window) {
+FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_(window_dpi()) {
     register_classes(&FormWindow::window_proc, &FormWindow::panel_proc);
     picture_brush_ = CreateSolidBrush(picture_colour);
     const calc::Form &form = window_.form();
-    const Control *frame = form.find("Form1");
+    const Control &frame = form.at(form.window_name());
     dpi_ = window_dpi();
     int x = CW_USEDEFAULT;
     int y = CW_USEDEFAULT;
-    if (frame && frame->place.left != -1 && frame->place.top != -1) {
-        x = pixels(frame->place.left);
-        y = pixels(frame->place.top);
+    if (frame.place.left != -1 && frame.place.top != -1) {
+        x = pixels(frame.place.left);
+        y = pixels(frame.place.top);
     }
-    const std::wstring caption = frame ? utf16(frame->text) : std::wstring();
-    hwnd_ = CreateWindowExW(window_ex_style, window_class, caption.c_str(), window_style, x, y,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+    hwnd_ = CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style,
+                            x, y, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
     // The window's own monitor decides its pixels.
     dpi_ = window_dpi(hwnd_);
+    scale_ = view_geometry::TwipScale(dpi_);
     fonts_ = std::make_unique<FontSet>(dpi_);
-    if (frame) {
-        const SIZE size = window_size(window_style, window_ex_style, pixels(frame->place.width),
-                                      pixels(frame->place.height), dpi_);
-        SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     items_.assign(form.controls().size(), nullptr);
 }
 
 // The controls are made once the window has been activated, as the model
-// then stands: each text, list and place is written once.
+// then stands: each text, list and place is written once. A new control
+// lies under those made before it in its frame or window, so the controls
+// of each are made from the highest down: the window's own first, then
+// those of its frames, then those of frames inside frames.
 void FormWindow::create_controls() {
     const calc::Form &form = window_.form();
-    for (std::size_t i = 0; i < items_.size(); ++i)
+    const std::vector<std::size_t> lowest_first = view_geometry::stacking_order(form);
+    std::vector<std::size_t> order(lowest_first.rbegin(), lowest_first.rend());
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return frame_depth(form, form.controls()[a]) < frame_depth(form, form.controls()[b]);
+    });
+    for (const std::size_t i : order)
         create(i);
     created_ = true;
-    stack_controls();
-    tab_stops_ = tab_stops(form);
+    tab_stops_ = view_geometry::tab_order(form);
     for (const Control &line : form.controls())
         if (line.kind == ControlKind::Line)
             drawn_lines_.push_back(line);
@@ -228,7 +249,7 @@ FormWindow::~FormWindow() {
 }
 
 int FormWindow::pixels(int twips) const {
-    return twips_to_pixels(twips, dpi_);
+    return scale_.pixels(twips);
 }
 
 HWND FormWindow::control(std::string_view name) const {
@@ -250,7 +271,7 @@ std::optional<std::size_t> FormWindow::index_of(HWND hwnd) const {
 }
 
 HWND FormWindow::container(const Control &control) {
-    const std::string_view name = container_of(window_.form(), control);
+    const std::string_view name = view_geometry::frame_of(window_.form(), control);
     if (name.empty())
         return hwnd_;
     const auto &controls = window_.form().controls();
@@ -280,17 +301,6 @@ HWND FormWindow::create(std::size_t index) {
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(control.font)), FALSE);
     items_[index] = hwnd;
     return hwnd;
-}
-
-// Controls lie over one another as in the window data, a later one over an
-// earlier one; labels lie below them all, as drawn on the window itself, so
-// that a box covers a label that runs into it.
-void FormWindow::stack_controls() {
-    const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (items_[i])
-            SetWindowPos(items_[i], controls[i].kind == ControlKind::Label ? HWND_BOTTOM : HWND_TOP,
-                         0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // The next visible stop after (or before) the focus, round the window.
@@ -358,10 +368,10 @@ bool FormWindow::pre_translate(const MSG &message) {
     if (focused && form.controls()[*focused].kind == ControlKind::ComboBox &&
         SendMessageW(items_[*focused], CB_GETDROPPEDSTATE, 0, 0))
         return false;
-    std::string name(default_button);
+    calc::ControlName name = default_button;
     if (focused && form.controls()[*focused].kind == ControlKind::Button)
-        name = form.controls()[*focused].name;
-    const HWND target = control(name);
+        name = *form.name_of(form.controls()[*focused].name);
+    const HWND target = control(name.view());
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
         return false;
     handle([&](calc::Form &f) { f.click(name); });
@@ -372,8 +382,9 @@ void FormWindow::command(int id, int code, HWND from) {
     const int index = id - first_control_id;
     if (syncing_ || index < 0 || static_cast<std::size_t>(index) >= items_.size())
         return;
-    const Control &control = window_.form().controls()[static_cast<std::size_t>(index)];
-    const std::string name = control.name;
+    const calc::Form &form = window_.form();
+    const Control &control = form.controls()[static_cast<std::size_t>(index)];
+    const calc::ControlName name = *form.name_of(control.name);
     switch (control.kind) {
     case ControlKind::TextBox:
         if (code == EN_CHANGE)
@@ -456,11 +467,12 @@ void FormWindow::sync_label(std::size_t index) {
     const calc::Form &form = window_.form();
     const Control &control = form.controls()[index];
     const HWND label = items_[index];
-    const calc::Twips &p = control.place;
+    const view_geometry::PixelRect rect = scale_.rect(control.place);
+    const Control *frame =
+        control.parent.empty() ? &form.at(form.window_name()) : form.find(control.parent);
+    const int room = pixels(view_geometry::free_right(form, control, frame)) - rect.left;
     const HDC dc = GetDC(label);
-    const FittedCaption fitted =
-        fit_caption(dc, *fonts_, control, window_text(label), {pixels(p.width), pixels(p.height)},
-                    pixels(free_right(form, control)) - pixels(p.left));
+    const FittedCaption fitted = fit_caption(dc, *fonts_, control, window_text(label), rect, room);
     ReleaseDC(label, dc);
     const HFONT font = fonts_->font(fitted.font);
     if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != font)
@@ -516,12 +528,13 @@ void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
             SendMessageW(items_[i], WM_SETFONT,
                          reinterpret_cast<WPARAM>(fonts->font(controls[i].font)), TRUE);
     fonts_ = std::move(fonts);
-    if (const Control *frame = window_.form().find("Form1")) {
-        const SIZE size = window_size(window_style, window_ex_style, pixels(frame->place.width),
-                                      pixels(frame->place.height), dpi_);
-        SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    scale_ = view_geometry::TwipScale(dpi_);
+    const calc::Form &form = window_.form();
+    const Control &frame = form.at(form.window_name());
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     sync();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -532,7 +545,7 @@ LRESULT FormWindow::control_colour(HDC dc, HWND child, UINT message, WPARAM w, L
     const calc::Form &form = window_.form();
     if (const auto index = index_of(child)) {
         const Control &control = form.controls()[*index];
-        const Control *parent = form.find(container_of(form, control));
+        const Control *parent = form.find(view_geometry::frame_of(form, control));
         if (parent &&
             (control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox)) {
             const bool frame = parent->kind == ControlKind::Frame;
@@ -557,7 +570,7 @@ void FormWindow::paint_panel(HWND panel) {
             paint_frame(dc, client, window_text(panel), fonts_->font(control.font), dpi_);
         else
             paint_picture(dc, client, picture_brush_);
-        paint_lines(dc, window_.form(), control.name, dpi_);
+        paint_lines(dc, window_.form(), control.name, scale_, dpi_);
     }
     EndPaint(panel, &paint);
 }
@@ -565,7 +578,7 @@ void FormWindow::paint_panel(HWND panel) {
 void FormWindow::paint_window() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(hwnd_, &paint);
-    paint_lines(dc, window_.form(), "", dpi_);
+    paint_lines(dc, window_.form(), "", scale_, dpi_);
     EndPaint(hwnd_, &paint);
 }
 

@@ -8,6 +8,7 @@
 
 #include "calculator_window.h"
 #include "gdi_fonts.h"
+#include "twip_scale.h"
 
 #include "windows_api.h"
 
@@ -67,7 +68,6 @@ class FormWindow {
     void create_controls();
     HWND create(std::size_t index);
     HWND container(const calc::Control &control);
-    void stack_controls();
     HWND next_stop(bool backwards) const;
     void focus_stop(HWND stop);
     std::optional<std::size_t> index_of(HWND hwnd) const;
@@ -94,6 +94,7 @@ class FormWindow {
     std::vector<HWND> items_; // by control index; nullptr for the window and lines
     std::vector<std::size_t> tab_stops_;
     unsigned dpi_ = 96;
+    view_geometry::TwipScale scale_;
     std::unique_ptr<FontSet> fonts_;
     HBRUSH picture_brush_ = nullptr;
     bool syncing_ = false;
