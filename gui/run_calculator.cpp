@@ -1,5 +1,6 @@
 #include "run_calculator.h"
 
+#include "font_setup.h"
 #include "form_view.h"
 #include "qt_message_box.h"
 
@@ -20,6 +21,7 @@ char system_decimal_separator() {
 
 int run_calculator(int argc, char **argv, programs::WindowFactory make_window,
                    const AfterActivation &after_activation) {
+    use_program_fonts();
     QApplication app(argc, argv);
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =

@@ -4,6 +4,7 @@
 // print, the window's messages among it, goes to standard output, and no
 // message box waits for a click. Without a scenario the window is shown
 // as it opens, with the system's decimal separator.
+#include "font_setup.h"
 #include "form_view.h"
 #include "programs.h"
 #include "run_calculator.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     int qt_argc = 1;
+    gui::use_program_fonts();
     QApplication app(qt_argc, argv);
 
     PrintedMessageBox message_box(std::cout);
