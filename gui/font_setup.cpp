@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace gui {
 namespace {
@@ -18,13 +19,6 @@ namespace {
 constexpr std::array<const char *, 4> packaged_folders{
     "/usr/share/fonts/truetype/msttcorefonts", "/usr/share/fonts/truetype/liberation",
     "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/dejavu"};
-
-// Where people and the administrator add fonts of their own, as the
-// system's configuration names them: a face such as "MS Sans Serif" is
-// found there the same as with it.
-constexpr std::string_view added_folders = "<dir>/usr/local/share/fonts</dir>\n"
-                                           "<dir prefix=\"xdg\">fonts</dir>\n"
-                                           "<dir>~/.fonts</dir>\n";
 
 // The system's caches of the folders, then the user's.
 constexpr std::string_view cache_folders = "<cachedir>/var/cache/fontconfig</cachedir>\n"
@@ -77,6 +71,19 @@ std::vector<std::string> existing(std::span<const char *const> folders) {
     return found;
 }
 
+// Where people and the administrator add fonts of their own, as the
+// system's configuration names them, so that a face such as "MS Sans
+// Serif" is found there the same as with it. The user's folder is named
+// whole: fontconfig's "xdg" prefix would add every folder of
+// XDG_DATA_DIRS, /usr/share/fonts among them.
+std::vector<std::string> added_folders() {
+    const char *data_home = std::getenv("XDG_DATA_HOME");
+    return {"/usr/local/share/fonts",
+            data_home && *data_home == '/' ? std::string(data_home) + "/fonts"
+                                           : "~/.local/share/fonts",
+            "~/.fonts"};
+}
+
 // The kept files of the system's conf.d, in the order fontconfig reads
 // them: by name.
 std::vector<std::string> kept_system_files(FcConfig *config) {
@@ -117,7 +124,6 @@ std::string font_configuration(const std::vector<std::string> &font_folders,
     std::string xml = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
     for (const std::string &folder : font_folders)
         xml += "<dir>" + escaped(folder) + "</dir>\n";
-    xml += added_folders;
     xml += cache_folders;
     // An empty pattern matches every face; the accepted ones are kept.
     xml += "<selectfont>\n<acceptfont>\n";
@@ -142,9 +148,11 @@ std::span<const char *const> packaged_font_folders() {
 FontConfiguration program_font_configuration(std::span<const char *const> folders) {
     if (system_configuration_chosen())
         return nullptr;
-    const std::vector<std::string> found = existing(folders);
+    std::vector<std::string> found = existing(folders);
     if (found.empty())
         return nullptr;
+    for (std::string &folder : added_folders())
+        found.push_back(std::move(folder));
     FontConfiguration config(FcConfigCreate());
     if (!config)
         return nullptr;

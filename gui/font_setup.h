@@ -24,11 +24,11 @@ using FontConfiguration = std::unique_ptr<_FcConfig, FontConfigurationRelease>;
 // in (control_font.h).
 std::span<const char *const> packaged_font_folders();
 
-// The program's configuration over those of the folders that exist, or
-// nothing where the system's configuration is to stay: where a person or
-// the system has chosen one (FONTCONFIG_FILE, FONTCONFIG_PATH or
-// FONTCONFIG_SYSROOT is set), or where the folders hold no face of the
-// interface families.
+// The program's configuration over those of the folders that exist and
+// the folders where people and the administrator add fonts; nothing where
+// the system's configuration is to stay: where a person or the system has
+// chosen one (FONTCONFIG_FILE, FONTCONFIG_PATH or FONTCONFIG_SYSROOT is
+// set), or where the folders hold no face of the interface families.
 FontConfiguration program_font_configuration(std::span<const char *const> folders);
 
 // Makes the program's configuration over the packaged folders the one the
@@ -36,10 +36,10 @@ FontConfiguration program_font_configuration(std::span<const char *const> folder
 // application is made.
 void use_program_fonts();
 
-// The configuration in fontconfig's terms: the given font folders and
-// those where people add fonts, the system's and the user's caches, the
-// outline faces of the given families and no others, and the given files
-// of the system's configuration, by their paths.
+// The configuration in fontconfig's terms: the given font folders, the
+// system's and the user's caches, the outline faces of the given families
+// and no others, and the given files of the system's configuration, by
+// their paths.
 std::string font_configuration(const std::vector<std::string> &font_folders,
                                const std::vector<std::string> &families,
                                const std::vector<std::string> &system_files);
