@@ -2,6 +2,7 @@
 
 #include "font_setup.h"
 #include "form_view.h"
+#include "frame_picture.h"
 #include "qt_message_box.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int run_calculator(int argc, char **argv, programs::WindowFactory make_window,
                    const AfterActivation &after_activation) {
     use_program_fonts();
     QApplication app(argc, argv);
+    load_frame_picture();
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
         make_window(system_decimal_separator(), message_box);

@@ -6,6 +6,7 @@
 // as it opens, with the system's decimal separator.
 #include "font_setup.h"
 #include "form_view.h"
+#include "frame_picture.h"
 #include "programs.h"
 #include "run_calculator.h"
 #include "scenario.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv) {
     int qt_argc = 1;
     gui::use_program_fonts();
     QApplication app(qt_argc, argv);
+    gui::load_frame_picture();
 
     PrintedMessageBox message_box(std::cout);
     std::unique_ptr<calc::CalculatorWindow> window;
