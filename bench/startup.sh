@@ -52,6 +52,9 @@ row() { # LABEL FILE BASE_FILE NOTE: one line of medians and ratios
     awk -v p="$1" -v note="$4" -v t="$5" -v bt="$6" -v r="$7" -v br="$8" -v wt="$9" \
         -v bwt="${10}" -v wr="${11}" -v bwr="${12}" 'BEGIN {
         if (t < 0 || bt < 0) { printf "%-14s no first frame reported\n", p; exit }
+        if (note == "")
+            note = t / bt <= 1.10 && r / br <= 1.10 ? "within 1.10 x to the first frame" \
+                                                    : "over 1.10 x to the first frame"
         printf "%-14s %6.1f %6.1f %6.3f %6.1f %6.1f %6.3f   %6.1f %6.1f %6.3f %6.1f %6.1f %6.3f  %s\n",
             p, t / 1000, bt / 1000, t / bt, r / 1024, br / 1024, r / br,
             wt / 1000, bwt / 1000, wt / bwt, wr / 1024, bwr / 1024, wr / bwr, note
