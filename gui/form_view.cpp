@@ -193,8 +193,12 @@ void FormView::sync_item(const Item &it) {
         break;
     }
     case ControlKind::TextBox:
-        if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text)
+        if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text) {
             edit->setText(text);
+            // A text the program writes is read from its start, however
+            // narrow the box; what the user types never comes back here.
+            edit->setCursorPosition(0);
+        }
         break;
     case ControlKind::ComboBox:
         sync_list(*static_cast<QComboBox *>(w), control);
