@@ -7,6 +7,7 @@
 #include "frames.h"
 #include "line_widget.h"
 #include "list_sync.h"
+#include "list_wheel.h"
 #include "stacking.h"
 #include "tab_order.h"
 
@@ -102,7 +103,8 @@ void FormView::create(std::size_t index) {
 }
 
 // Only what the user does reaches the model: typed edits, picks from a list
-// and clicks. Texts the view writes while syncing raise none of these.
+// (by the wheel only while the list has the focus) and clicks. Texts the
+// view writes while syncing raise none of these.
 void FormView::connect_user_events(const Control &control, QWidget *w) {
     const std::string name = control.name;
     switch (control.kind) {
@@ -120,6 +122,7 @@ void FormView::connect_user_events(const Control &control, QWidget *w) {
         connect(combo, &QComboBox::activated, this, [this, name](int index) {
             handle([&](calc::Form &form) { form.choose_index(name, index); });
         });
+        step_by_wheel_only_when_focused(*combo);
         break;
     }
     case ControlKind::Button:
