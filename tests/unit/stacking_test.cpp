@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,10 @@ const std::array stack_cases{
                in("Text2", ControlKind::TextBox, "Frame9")},
               {"Text1", "Text2"}},
 };
+
+void PrintTo(const StackCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class Stacking : public testing::TestWithParam<StackCase> {};
 
