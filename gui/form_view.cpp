@@ -10,6 +10,8 @@
 #include "list_wheel.h"
 #include "stacking.h"
 #include "tab_order.h"
+#include "window_colours.h"
+#include "window_palette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,6 +54,7 @@ QString qt_text(const std::string &text) {
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     : QWidget(parent), window_(window), scale_(screen_dots_per_inch()),
       family_(interface_family()) {
+    setPalette(window_palette());
     setFont(control_font(calc::default_font, family_));
     // The drop-down lists open in windows of their own, which take the
     // application's font rather than the window's.
@@ -97,7 +100,14 @@ void FormView::create(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const std::string_view frame = view_geometry::frame_of(window_.form(), control);
     QWidget *parent = frame.empty() ? this : widget(frame);
-    QWidget *w = make_control_widget(control, parent, parent != this, family_);
+    QWidget *w = make_control_widget(control, parent, family_);
+    // Frames, pictures and the labels inside them have fills of their own;
+    // the rest takes the window's palette.
+    if (const view_geometry::ControlColours colours =
+            view_geometry::control_colours(window_.form(), control);
+        colours.fill && (control.kind == ControlKind::Label || control.kind == ControlKind::Frame ||
+                         control.kind == ControlKind::Picture))
+        use_colours(*w, colours);
     connect_user_events(control, w);
     items_.push_back({index, w});
 }

@@ -23,6 +23,8 @@ void QtMessageBox::show(const std::string &text, int code, const std::string &ti
         caption = parent_->window()->windowTitle();
     QMessageBox box(icon_for(code), caption, QString::fromStdString(text), QMessageBox::Ok,
                     parent_);
+    // Drawn with the window's palette and font, whatever the desktop theme.
+    box.setAttribute(Qt::WA_WindowPropagation);
     // A text such as "<16" is not markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
