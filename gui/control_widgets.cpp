@@ -83,9 +83,9 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent) {
 
 QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QString &family) {
     QWidget *widget = make_widget(control, parent);
-    const QString name = QString::fromStdString(control.name);
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
+    // Found by its control's name; the accessible name is the caption (a
+    // box's or list's that of the label that names it).
+    widget->setObjectName(QString::fromStdString(control.name));
     widget->setFont(control_font(control.font, family));
     return widget;
 }

@@ -1,5 +1,6 @@
 #include "form_view.h"
 
+#include "about_box.h"
 #include "caption_fit.h"
 #include "caption_font.h"
 #include "control_font.h"
@@ -8,6 +9,7 @@
 #include "line_widget.h"
 #include "list_sync.h"
 #include "list_wheel.h"
+#include "naming_label.h"
 #include "stacking.h"
 #include "tab_order.h"
 #include "window_colours.h"
@@ -18,14 +20,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyCombination>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +45,10 @@ using calc::ControlKind;
 // The button that Enter presses wherever the focus is, unless it is on
 // another push button.
 constexpr std::string_view default_button = "cmdRaschet";
+
+// The keys that close the window, wherever the focus is in it.
+constexpr std::array<QKeyCombination, 3> closing_keys{QKeyCombination(Qt::Key_Escape),
+                                                      Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W};
 
 double screen_dots_per_inch() {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -65,6 +75,7 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
         form && form->place.left != -1 && form->place.top != -1)
         move(pixels(form->place.left), pixels(form->place.top));
     set_tab_order();
+    add_window_keys();
     sync();
 }
 
@@ -157,6 +168,16 @@ void FormView::set_tab_order() {
         stops.front()->setFocus();
 }
 
+// Escape, Ctrl+Q and Ctrl+W close the window (an open drop-down list takes
+// Escape for itself); F1 tells what the program is.
+void FormView::add_window_keys() {
+    for (const QKeyCombination keys : closing_keys)
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+                &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { show_about(*this); });
+}
+
 QRect FormView::rect_of(const Control &control) const {
     const view_geometry::PixelRect r = scale_.rect(control.place);
     return {r.left, r.top, r.width, r.height};
@@ -212,9 +233,11 @@ void FormView::sync_item(const Item &it) {
             // narrow the box; what the user types never comes back here.
             edit->setCursorPosition(0);
         }
+        name_for_people(it, control);
         break;
     case ControlKind::ComboBox:
         sync_list(*static_cast<QComboBox *>(w), control);
+        name_for_people(it, control);
         break;
     case ControlKind::Button:
     case ControlKind::CheckBox: {
@@ -243,6 +266,21 @@ void FormView::sync_item(const Item &it) {
         w->setGeometry(rect_of(control));
     if (w->isHidden() == control.visible)
         w->setVisible(control.visible);
+}
+
+// A screen reader says the caption of the label that names a box or list
+// (the label tells it as its buddy), as the caption stands now.
+void FormView::name_for_people(const Item &it, const Control &control) {
+    const std::optional<std::size_t> label = view_geometry::naming_label(window_.form(), control);
+    if (!label)
+        return;
+    auto *caption = static_cast<QLabel *>(items_[*label].widget);
+    // Of the controls a label names in turn, the one in view.
+    if (control.visible && caption->buddy() != it.widget)
+        caption->setBuddy(it.widget);
+    const QString name = qt_text(window_.form().controls()[*label].text);
+    if (it.widget->accessibleName() != name)
+        it.widget->setAccessibleName(name);
 }
 
 void FormView::showEvent(QShowEvent *event) {

@@ -57,7 +57,9 @@ class FormView : public QWidget {
     void create(std::size_t index);
     void connect_user_events(const calc::Control &control, QWidget *widget);
     void set_tab_order();
+    void add_window_keys();
     void sync_item(const Item &item);
+    void name_for_people(const Item &item, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);
     const calc::Control *container_of(const calc::Control &control) const;
     QRect rect_of(const calc::Control &control) const;

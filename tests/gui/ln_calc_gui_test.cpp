@@ -76,7 +76,8 @@ TEST(LnCalcView, OpensInItsActivationStateOnce) {
             continue;
         const QWidget *widget = w.get<QWidget>(QString::fromStdString(control.name));
         ASSERT_NE(widget, nullptr) << control.name;
-        EXPECT_EQ(widget->accessibleName().toStdString(), control.name);
+        // A screen reader says captions, never a control's name.
+        EXPECT_NE(widget->accessibleName().toStdString(), control.name);
     }
 
     // Shown again, the window is not activated again.

@@ -70,7 +70,8 @@ TEST(TilvarCalcView, OpensInItsActivationState) {
             continue;
         const QWidget *widget = w.get<QWidget>(QString::fromStdString(control.name));
         ASSERT_NE(widget, nullptr) << control.name;
-        EXPECT_EQ(widget->accessibleName().toStdString(), control.name);
+        // A screen reader says captions, never a control's name.
+        EXPECT_NE(widget->accessibleName().toStdString(), control.name);
     }
     EXPECT_TRUE(w.boxes().empty());
 }
