@@ -12,6 +12,8 @@
 #include "naming_label.h"
 #include "stacking.h"
 #include "tab_order.h"
+#include "title_room.h"
+#include "title_width.h"
 #include "window_colours.h"
 #include "window_palette.h"
 
@@ -207,6 +209,20 @@ void FormView::place_label(QLabel &label, const Control &control) {
         label.setGeometry(rect);
 }
 
+// The table's size, wider where the caption needs it and the screen has
+// room for it: the controls keep their places from the left.
+QSize FormView::window_size(const Control &window) {
+    const QString caption = qt_text(window.text);
+    if (caption != titled_) {
+        titled_ = caption;
+        title_width_ = title_bar_width(caption);
+    }
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int screen_width = on ? on->availableGeometry().width() : title_width_;
+    return {view_geometry::window_width(pixels(window.place.width), title_width_, screen_width),
+            pixels(window.place.height)};
+}
+
 void FormView::sync_item(const Item &it) {
     const Control &control = window_.form().controls()[it.control];
     QWidget *w = it.widget;
@@ -216,8 +232,8 @@ void FormView::sync_item(const Item &it) {
     case ControlKind::Window:
         if (windowTitle() != text)
             setWindowTitle(text);
-        if (size() != QSize(pixels(control.place.width), pixels(control.place.height)))
-            setFixedSize(pixels(control.place.width), pixels(control.place.height));
+        if (const QSize fixed = window_size(control); size() != fixed)
+            setFixedSize(fixed);
         return; // the window's place on the screen is the user's after it opens
     case ControlKind::Label: {
         auto *label = static_cast<QLabel *>(w);

@@ -59,6 +59,7 @@ class FormView : public QWidget {
     void set_tab_order();
     void add_window_keys();
     void sync_item(const Item &item);
+    QSize window_size(const calc::Control &window);
     void name_for_people(const Item &item, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);
     const calc::Control *container_of(const calc::Control &control) const;
@@ -75,6 +76,8 @@ class FormView : public QWidget {
     std::vector<Item> items_; // one a control, in the table's order
     view_geometry::TwipScale scale_;
     QString family_;
+    QString titled_;      // the caption title_width_ was measured for
+    int title_width_ = 0; // pixels its title bar needs
     bool activated_ = false;
     std::function<void()> on_activated_;
 };

@@ -1,5 +1,7 @@
 #include "qt_message_box.h"
 
+#include "title_width.h"
+
 namespace gui {
 
 QMessageBox::Icon QtMessageBox::icon_for(int code) {
@@ -29,6 +31,7 @@ void QtMessageBox::show(const std::string &text, int code, const std::string &ti
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    widen_for_title(box);
     box.exec();
 }
 
