@@ -29,7 +29,9 @@ int screen_width_of(const QWidget &widget) {
 } // namespace
 
 int title_bar_width(const QString &caption) {
-    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setFamily(QGuiApplication::font().family());
+    const QFontMetrics metrics(font);
     return view_geometry::title_bar_width(metrics.horizontalAdvance(caption),
                                           metrics.lineSpacing());
 }

@@ -1,5 +1,8 @@
-// The room a caption needs in the title bar the window manager draws,
-// measured in the desktop's title font, and message boxes made that wide.
+// The room a caption needs in the title bar the window manager draws, and
+// message boxes made that wide. The caption is measured at the size and
+// weight of the desktop's title font in the window's own family: the
+// window manager's face is not known, and a face of its own would cost the
+// window's start a font it never draws with.
 #pragma once
 
 #include <QString>

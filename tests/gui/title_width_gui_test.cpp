@@ -1,5 +1,5 @@
-// Captions in the title bars, offscreen, measured in the desktop's title
-// font: a message box is at least as wide as its title needs (the title
+// Captions in the title bars, offscreen, measured at the size of the
+// desktop's title font: a message box is at least as wide as its title needs (the title
 // and room for the icon and buttons, three lines of that font at the
 // least), as far as its screen allows; a main window keeps its table's
 // height, and its width grows for its caption where the screen has room
@@ -24,8 +24,11 @@ namespace {
 
 using gui_test::ShownWindow;
 
+// The desktop's title font, in the family the window draws with.
 const QFontMetrics title_metrics() {
-    return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setFamily(QApplication::font().family());
+    return QFontMetrics(font);
 }
 
 int screen_width() {
