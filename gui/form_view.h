@@ -2,8 +2,11 @@
 // model, placed by the model's twips, and the user's typing, picks and
 // clicks fed back into the model. The view keeps no state of the program:
 // after every handled user action it brings all widgets back in line with
-// the model. Where widgets stand, lie and take the focus, and how much room
-// a caption has, is the toolkit-free geometry of view_geometry/.
+// the model. Where widgets stand, lie and take the focus, how much room a
+// caption has, which label names a box and which colours a window has is
+// the toolkit-free geometry of view_geometry/: the window is drawn alike
+// under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the window; F1
+// opens the «О программе» box.
 #pragma once
 
 #include "calculator_window.h"
