@@ -8,13 +8,17 @@
 
 namespace gui {
 
-QString about_text(const QString &program, const QString &version, const QString &caption) {
-    return program + QStringLiteral(", версия ") + version + QStringLiteral("\n\n") + caption;
+QString about_text(const QString &program, const QString &version, const QString &summary,
+                   const QString &caption) {
+    QString text = program + QStringLiteral(", версия ") + version + QStringLiteral("\n\n");
+    if (!summary.isEmpty())
+        text += summary + QStringLiteral(".\n\n");
+    return text + caption;
 }
 
-void show_about(QWidget &window) {
+void show_about(QWidget &window, const QString &summary) {
     QtMessageBox box(&window);
-    box.show(about_text(QCoreApplication::applicationName(), QStringLiteral(CALC_VERSION),
+    box.show(about_text(QCoreApplication::applicationName(), QStringLiteral(CALC_VERSION), summary,
                         window.windowTitle())
                  .toStdString(),
              calc::information_icon, "О программе");

@@ -173,7 +173,7 @@ void FormView::add_window_keys() {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
                 &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { show_about(*this); });
+            [this] { show_about(*this, summary_); });
 }
 
 QRect FormView::rect_of(const Control &control) const {

@@ -43,6 +43,9 @@ class FormView : public QWidget {
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
 
+    // What the program calculates, in one line, for the «О программе» box.
+    void set_summary(QString summary) { summary_ = std::move(summary); }
+
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every widget as the model holds them; feeds nothing back.
     void sync();
@@ -85,6 +88,7 @@ class FormView : public QWidget {
     int title_width_ = 0; // pixels its title bar needs
     bool activated_ = false;
     std::function<void()> on_activated_;
+    QString summary_;
 };
 
 } // namespace gui

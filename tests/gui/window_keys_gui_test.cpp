@@ -109,4 +109,15 @@ TEST(WindowKeys, F1TellsWhatTheProgramIs) {
     }
 }
 
+// A program that tells what it calculates has that line in the box too.
+TEST(WindowKeys, F1TellsTheProgramsSummary) {
+    ShownWindow w(window_of("tilvar_calc"), ',');
+    w.view().set_summary("Теплоотдача конвектора Тильвар");
+    show_with_focus(w, "TxtTemp_max");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    ASSERT_EQ(w.boxes().size(), 1u);
+    EXPECT_TRUE(w.boxes().front().text.contains("\n\nТеплоотдача конвектора Тильвар.\n\n"))
+        << w.boxes().front().text.toStdString();
+}
+
 } // namespace
