@@ -1,11 +1,11 @@
 // win_smoke PROGRAM.exe: checks the version resource of a program of the
 // suite against its row of the registry, starts it as a user does and
 // checks its real window against the window model of the same program,
-// activated headless: the caption, every control's text, entries, chosen
-// entry, tick, visibility and place, and the order in which the controls
-// lie on each other. Then the window is closed with Alt+F4, and once more
-// started and closed with WM_CLOSE; each time the program must end at once
-// with status 0.
+// activated headless: the caption, every shown control's text, entries,
+// chosen entry, tick, visibility and place, and the order in which the
+// controls lie on each other. Then the window is closed with Alt+F4, and
+// once more started and closed with WM_CLOSE; each time the program must end
+// at once with status 0.
 #include "control_text.h"
 #include "dpi.h"
 #include "form_window.h"
@@ -138,7 +138,9 @@ class Check {
 void check_control(Check &check, const calc::Form &form, const Control &control) {
     const HWND hwnd = check.item(form, control);
     if (!hwnd) {
-        check.fail(control.name + ": no window");
+        // A control hidden at the start has no window until it is shown.
+        if (control.visible)
+            check.fail(control.name + ": no window");
         return;
     }
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
