@@ -154,18 +154,23 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_
         x = pixels(frame.place.left);
         y = pixels(frame.place.top);
     }
-    hwnd_ = CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style,
-                            x, y, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
-    // The window's own monitor decides its pixels.
-    dpi_ = window_dpi(hwnd_);
-    scale_ = view_geometry::TwipScale(dpi_);
-    fonts_ = std::make_unique<FontSet>(dpi_);
-    measuring_ = CreateCompatibleDC(nullptr);
+    // Made at its size for the system's DPI, and sized again only where its
+    // own monitor has another.
     const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
                                   pixels(frame.place.height), dpi_);
-    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    hwnd_ =
+        CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style, x,
+                        y, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (const unsigned dpi = window_dpi(hwnd_); dpi != dpi_) {
+        dpi_ = dpi;
+        scale_ = view_geometry::TwipScale(dpi_);
+        const SIZE sized = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                       pixels(frame.place.height), dpi_);
+        SetWindowPos(hwnd_, nullptr, 0, 0, sized.cx, sized.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    fonts_ = std::make_unique<FontSet>(dpi_);
+    measuring_ = CreateCompatibleDC(nullptr);
     items_.assign(form.controls().size(), nullptr);
     drawn_.assign(form.controls().size(), {});
 }
