@@ -10,6 +10,8 @@
 #include "tab_order.h"
 #include "utf16.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -29,9 +31,11 @@ constexpr wchar_t panel_class[] = L"HeatingCalculatorPanel";
 // text again.
 constexpr UINT resync_message = WM_APP + 1;
 
-// The window of a list is as high as its field and its drop-down together:
-// room for 20 entries before the drop-down scrolls.
-constexpr int drop_down_twips = 20 * 255;
+// A list's drop-down has room for 20 entries before it scrolls. The list's
+// window is as high as its field: the drop-down takes its height from the
+// number of entries it shows (a list whose window held its drop-down too
+// would have its drop-down window sized several times while it is made).
+constexpr WPARAM drop_down_entries = 20;
 
 constexpr DWORD window_style =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -424,17 +428,12 @@ const LabelFit &FormWindow::label_fit(std::size_t index) {
 }
 
 // Where the control stands in its frame or window, in pixels: a label as
-// wide as its fitted caption, a list as high as its field and drop-down.
+// wide as its fitted caption.
 RECT FormWindow::place_of(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const view_geometry::PixelRect r = scale_.rect(control.place);
-    int width = r.width;
-    int height = r.height;
-    if (control.kind == ControlKind::Label)
-        width = label_fit(index).width;
-    if (control.kind == ControlKind::ComboBox)
-        height += pixels(drop_down_twips);
-    return {r.left, r.top, r.left + width, r.top + height};
+    const int width = control.kind == ControlKind::Label ? label_fit(index).width : r.width;
+    return {r.left, r.top, r.left + width, r.top + r.height};
 }
 
 void FormWindow::sync_visibility(std::size_t index) {
