@@ -338,6 +338,9 @@ void FormWindow::command(int id, int code, HWND from) {
             PostMessageW(hwnd_, resync_message, 0, 0);
         } else if (code == CBN_SELCHANGE || code == CBN_CLOSEUP || code == CBN_SELENDCANCEL) {
             PostMessageW(hwnd_, resync_message, 0, 0);
+        } else if (code == CBN_KILLFOCUS) {
+            // The field the user has left shows no selection.
+            SendMessageW(from, CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));
         }
         break;
     case ControlKind::Button:
