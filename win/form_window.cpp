@@ -198,13 +198,10 @@ void FormWindow::create_controls() {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return frame_depth(form, form.controls()[a]) < frame_depth(form, form.controls()[b]);
     });
-    const bool nested = syncing_;
-    syncing_ = true;
     for (const std::size_t i : order)
         if (const Control &control = form.controls()[i];
             control.visible || holds_controls(control.kind))
             create(i);
-    syncing_ = nested;
     created_ = true;
     tab_stops_ = view_geometry::tab_order(form);
     for (const Control &line : form.controls())
@@ -274,6 +271,9 @@ HWND FormWindow::create(std::size_t index) {
     if (!style.window_class)
         return nullptr; // the window itself, and lines, which the view draws
     const HWND parent = container(control);
+    // What the control tells while it is made and filled is not the user's.
+    const bool nested = syncing_;
+    syncing_ = true;
     const int id = first_control_id + static_cast<int>(index);
     const RECT rect = place_of(index);
     const std::wstring caption = utf16(control.text);
@@ -298,6 +298,7 @@ HWND FormWindow::create(std::size_t index) {
     write_font(hwnd, fonts_->font(font), drawn);
     // The entries of a list, the tick of a check box.
     sync_control(index);
+    syncing_ = nested;
     return hwnd;
 }
 
