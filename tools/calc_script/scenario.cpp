@@ -1,9 +1,8 @@
 #include "scenario.h"
 
+#include "number_text.h"
 #include "programs.h"
 
-#include <array>
-#include <charconv>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -28,18 +27,12 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-template <typename T> std::string shortest(T value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 std::string variable_text(const calc::VariableValue &value) {
     struct {
         std::string operator()(const std::string &s) const { return escaped(s); }
         std::string operator()(std::int16_t i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return shortest(f); }
-        std::string operator()(double d) const { return shortest(d); }
+        std::string operator()(float f) const { return calc::shortest_text(f); }
+        std::string operator()(double d) const { return calc::shortest_text(d); }
     } visitor;
     return std::visit(visitor, value);
 }
