@@ -1,0 +1,27 @@
+// The snapshot the page draws after every event, as JSON text: every
+// control of the form with its kind, twips rectangle, parent, caption or
+// text, font, system colours, visibility, list entries and chosen index,
+// tick and line stroke, then the messages the event raised, in order.
+#pragma once
+
+#include "form.h"
+#include "recorded_message_box.h"
+#include "web_session.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+std::string snapshot_json(const calc::Form &form, const std::vector<Message> &messages);
+
+// The answer to an event: {"error": REASON} when it could not be fed, else
+// the snapshot after it.
+std::string outcome_json(const WebSession &session, const Outcome &outcome);
+
+// A JSON string: quoted, with quotes, backslashes and control characters
+// escaped; other bytes (UTF-8) as they are.
+std::string json_string(std::string_view text);
+
+} // namespace web

@@ -1,0 +1,20 @@
+// The programs the web module opens, by name: those of the suite's program
+// table, so that a program of the list needs nothing more on the web.
+#pragma once
+
+#include "calculator_window.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+// Nothing for a name that is not one of the programs.
+std::unique_ptr<calc::CalculatorWindow>
+make_program_window(std::string_view program, char separator, calc::MessageBox &message_box);
+
+std::vector<std::string> web_program_names();
+
+} // namespace web
