@@ -1,0 +1,284 @@
+// Draws a calculator window from the module's snapshot: one element per
+// control at 1 px per 15 twips inside its frame or window, with the
+// control's caption, font and system colours; the sketches' lines as SVG.
+// The person's edits, picks and clicks go to the given handlers; after
+// every event sync() brings every element back in line with the snapshot.
+// The view keeps no state of the program.
+import { ComboBox } from './combo_box.js';
+import { Measurer, cssFont, placeLabel } from './label_fit.js';
+import { tabOrder } from './tab_order.js';
+import { pointPixels, rectOf } from './twips.js';
+
+// Enter presses this button wherever the focus is, unless on another button.
+const defaultButton = 'cmdRaschet';
+const svgNamespace = 'http://www.w3.org/2000/svg';
+// Qt's dash-dot-dot pattern, in pen widths.
+const dashDotDot = [4, 2, 1, 2, 1, 2];
+
+function setRect(element, rect) {
+  const style = element.style;
+  style.left = `${rect.left}px`;
+  style.top = `${rect.top}px`;
+  style.width = `${rect.width}px`;
+  style.height = `${rect.height}px`;
+}
+
+function colour(index) {
+  return `var(--system-${index})`;
+}
+
+// The caption of the label in the box's row just left of it, which names
+// the box for a screen reader.
+function namingLabel(controls, box) {
+  const [left, top, , height] = box.place;
+  let best = null;
+  for (const c of controls) {
+    if (c.kind !== 'label' || c.parent !== box.parent || !c.text) continue;
+    const [cLeft, cTop, , cHeight] = c.place;
+    if (cLeft < left && cTop < top + height && top < cTop + cHeight && (!best || cLeft > best.place[0]))
+      best = c;
+  }
+  return best ? best.text : '';
+}
+
+export class FormView {
+  constructor(host, snapshot, handlers) {
+    this.handlers = handlers;
+    this.controls = snapshot.controls;
+    this.byName = new Map(this.controls.map((c) => [c.name, c]));
+    this.items = new Map(); // name -> { element, combo?, input?, caption? }
+    this.lineLayers = new Map(); // container element -> svg
+
+    this.element = document.createElement('div');
+    this.element.className = 'window';
+    this.title = document.createElement('div');
+    this.title.className = 'window-title';
+    this.client = document.createElement('div');
+    this.client.className = 'window-client';
+    this.element.append(this.title, this.client);
+    host.append(this.element);
+    this.measurer = new Measurer(this.client);
+
+    for (const control of this.controls) this.create(control);
+    this.setTabOrder();
+    this.client.addEventListener('keydown', (event) => this.enter(event));
+    this.sync(snapshot);
+  }
+
+  item(name) {
+    return this.items.get(name);
+  }
+
+  container(parentName) {
+    const parent = this.byName.get(parentName);
+    if (!parent || parent.kind === 'window') return this.client;
+    return this.create(parent).element;
+  }
+
+  create(control) {
+    const made = this.items.get(control.name);
+    if (made) return made;
+    if (control.kind === 'window') {
+      const item = { element: this.element };
+      this.items.set(control.name, item);
+      this.element.dataset.name = control.name;
+      return item;
+    }
+    const parent = this.container(control.parent);
+    const item = this.build(control, parent);
+    if (control.kind !== 'line') {
+      item.element.dataset.name = control.name;
+      item.element.dataset.kind = control.kind;
+      item.element.style.font = cssFont(control.font);
+      if (control.font.underline) item.element.style.textDecoration = 'underline';
+      item.element.style.background = colour(control.colours.back);
+      item.element.style.color = colour(control.colours.text);
+      parent.append(item.element);
+    }
+    this.items.set(control.name, item);
+    return item;
+  }
+
+  build(control, parent) {
+    const name = control.name;
+    switch (control.kind) {
+      case 'textbox': {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.className = 'control textbox';
+        input.spellcheck = false;
+        input.autocomplete = 'off';
+        input.setAttribute('aria-label', namingLabel(this.controls, control) || name);
+        input.addEventListener('input', (event) => {
+          if (!event.isComposing) this.handlers.type(name, input.value);
+        });
+        return { element: input, input };
+      }
+      case 'combobox': {
+        const combo = new ComboBox(name, this.client, {
+          onEdit: (text) => this.handlers.type(name, text),
+          onPick: (index) => this.handlers.pick(name, index),
+        });
+        combo.field.setAttribute('aria-label', namingLabel(this.controls, control) || name);
+        return { element: combo.element, combo, input: combo.field };
+      }
+      case 'button': {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'control button';
+        button.addEventListener('click', () => this.handlers.click(name));
+        return { element: button, input: button };
+      }
+      case 'checkbox': {
+        const label = document.createElement('label');
+        label.className = 'control checkbox';
+        const input = document.createElement('input');
+        input.type = 'checkbox';
+        const caption = document.createElement('span');
+        label.append(input, caption);
+        input.addEventListener('click', () => this.handlers.click(name));
+        return { element: label, input, caption };
+      }
+      case 'frame': {
+        const frame = document.createElement('div');
+        frame.className = 'control frame';
+        frame.setAttribute('role', 'group');
+        const caption = document.createElement('span');
+        caption.className = 'frame-caption';
+        frame.append(caption);
+        return { element: frame, caption };
+      }
+      case 'picture': {
+        const picture = document.createElement('div');
+        picture.className = 'control picture';
+        return { element: picture };
+      }
+      case 'line': {
+        const line = document.createElementNS(svgNamespace, 'line');
+        line.dataset.name = name;
+        line.setAttribute('stroke', colour(control.colours.text));
+        line.setAttribute('stroke-linecap', 'square');
+        this.lineLayer(parent).append(line);
+        return { element: line };
+      }
+      default: {
+        const label = document.createElement('div');
+        label.className = 'control label';
+        return { element: label };
+      }
+    }
+  }
+
+  lineLayer(container) {
+    let layer = this.lineLayers.get(container);
+    if (!layer) {
+      layer = document.createElementNS(svgNamespace, 'svg');
+      layer.setAttribute('class', 'lines');
+      layer.setAttribute('aria-hidden', 'true');
+      container.append(layer);
+      this.lineLayers.set(container, layer);
+    }
+    return layer;
+  }
+
+  setTabOrder() {
+    const stops = tabOrder(this.controls);
+    stops.forEach((name, i) => {
+      this.items.get(name).input.tabIndex = i + 1;
+    });
+    this.firstStop = stops.length > 0 ? this.items.get(stops[0]).input : null;
+  }
+
+  focusFirstStop() {
+    this.firstStop?.focus();
+  }
+
+  // Enter on a button presses that button (the browser does); anywhere
+  // else in the window it presses the calculate button, when it is shown.
+  enter(event) {
+    if (event.key !== 'Enter' || event.defaultPrevented || event.isComposing) return;
+    if (event.target.closest('button')) return;
+    const target = this.items.get(defaultButton);
+    if (!target || !target.element.checkVisibility()) return;
+    event.preventDefault();
+    this.handlers.click(defaultButton);
+  }
+
+  sync(snapshot) {
+    this.controls = snapshot.controls;
+    this.byName = new Map(this.controls.map((c) => [c.name, c]));
+    for (const control of this.controls) this.syncControl(control);
+  }
+
+  syncControl(control) {
+    const item = this.items.get(control.name);
+    if (!item) return;
+    const element = item.element;
+    switch (control.kind) {
+      case 'window': {
+        if (this.title.textContent !== control.text) this.title.textContent = control.text;
+        const rect = rectOf(control.place);
+        this.client.style.width = `${rect.width}px`;
+        this.client.style.height = `${rect.height}px`;
+        return;
+      }
+      case 'label':
+        this.syncLabel(element, control);
+        break;
+      case 'textbox':
+        if (item.input.value !== control.text) item.input.value = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'combobox':
+        item.combo.sync(control);
+        setRect(element, rectOf(control.place));
+        if (!control.visible) item.combo.close();
+        break;
+      case 'button':
+        if (element.textContent !== control.text) element.textContent = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'checkbox':
+        if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
+        item.input.checked = control.ticked;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'frame':
+        if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'picture':
+        setRect(element, rectOf(control.place));
+        break;
+      case 'line':
+        this.syncLine(element, control);
+        return;
+    }
+    if (element.hidden === control.visible) element.hidden = !control.visible;
+  }
+
+  syncLabel(element, control) {
+    if (element.textContent !== control.text) element.textContent = control.text;
+    const { rect, points, wrap } = placeLabel(this.measurer, this.byName, this.controls, control);
+    setRect(element, rect);
+    element.classList.toggle('wrap', wrap);
+    element.style.textAlign = control.align;
+    element.style.fontSize = `${pointPixels(points)}px`;
+  }
+
+  syncLine(line, control) {
+    const [x1, y1, x2, y2] = control.place.map((t) => Math.round(t / 15));
+    const width = control.stroke.width;
+    // Through the middle of the end pixels, so that a level line keeps its
+    // width in whole pixels.
+    const middle = width % 2 ? 0.5 : 0;
+    line.setAttribute('x1', x1 + middle);
+    line.setAttribute('y1', y1 + middle);
+    line.setAttribute('x2', x2 + middle);
+    line.setAttribute('y2', y2 + middle);
+    line.setAttribute('stroke-width', width);
+    if (control.stroke.style === 'dash_dot_dot')
+      line.setAttribute('stroke-dasharray', dashDotDot.map((d) => d * width).join(' '));
+    line.toggleAttribute('hidden', !control.visible);
+  }
+}

@@ -1,0 +1,89 @@
+// Where a label's caption is drawn and in what size, as on the desktop:
+// a caption wider than its label takes first the free room to its right
+// (one read from the left, on one line), then a smaller font, down in
+// quarter points to four fifths of its size; a control that covers the end
+// of the label leaves it less room. The fonts run wider than the one the
+// windows were laid out for.
+import { pixels, pointPixels, rectOf } from './twips.js';
+
+const edgeMargin = 60; // twips between a caption and its frame's inner edge
+export const twoLineHeight = 450; // a label this high wraps its caption
+
+// The right edge, in twips inside its parent, up to which the caption can
+// be seen: the first control in its row to its right, else the inner edge
+// of its frame or window.
+export function freeRight(byName, controls, label) {
+  const [left, top, width, height] = label.place;
+  const parent = byName.get(label.parent || 'Form1');
+  let right = parent ? Math.max(parent.place[2] - edgeMargin, left + width) : left + width;
+  for (const other of controls) {
+    const [oLeft, oTop, , oHeight] = other.place;
+    if (other === label || other.parent !== label.parent || !other.visible) continue;
+    if (other.kind === 'line' || other.kind === 'window') continue;
+    const sameRow = oTop < top + height && top < oTop + oHeight;
+    if (sameRow && oLeft > left && oLeft < right) right = oLeft;
+  }
+  return right;
+}
+
+export function cssFont(font, points = font.points) {
+  const style = font.italic ? 'italic ' : '';
+  const weight = font.bold ? 'bold ' : '';
+  return `${style}${weight}${pointPixels(points)}px "Calc Sans"`;
+}
+
+// Measures captions in the page's own font: widths on a canvas, wrapped
+// heights in a hidden block of the given width.
+export class Measurer {
+  constructor(host) {
+    this.context = document.createElement('canvas').getContext('2d');
+    this.block = document.createElement('div');
+    this.block.className = 'measure';
+    host.append(this.block);
+  }
+
+  width(text, font, points) {
+    this.context.font = cssFont(font, points);
+    // Whole pixels, as the desktop measures captions.
+    return Math.round(this.context.measureText(text).width);
+  }
+
+  wrappedHeight(text, font, points, width) {
+    this.block.style.font = cssFont(font, points);
+    this.block.style.width = `${width}px`;
+    this.block.textContent = text;
+    return this.block.getBoundingClientRect().height;
+  }
+}
+
+function fits(measurer, label, wrap, points, width, height) {
+  if (!wrap) return measurer.width(label.text, label.font, points) <= width;
+  return measurer.wrappedHeight(label.text, label.font, points, width) <= height;
+}
+
+function fittedPoints(measurer, label, wrap, width, height) {
+  const size = label.font.points;
+  if (width <= 0 || fits(measurer, label, wrap, size, width, height)) return size;
+  const smallest = size * 0.8;
+  let points = size - 0.25;
+  if (!wrap) {
+    const advance = measurer.width(label.text, label.font, size);
+    points = Math.floor(((size * width) / advance) * 4) / 4;
+  }
+  while (points > smallest && !fits(measurer, label, wrap, Math.max(points, smallest), width, height))
+    points -= 0.25;
+  return Math.max(points, smallest);
+}
+
+// The label's rectangle in pixels and the size of its caption in points.
+export function placeLabel(measurer, byName, controls, label) {
+  const rect = rectOf(label.place);
+  const wrap = label.place[3] >= twoLineHeight;
+  const room = pixels(freeRight(byName, controls, label)) - rect.left;
+  let width = Math.min(rect.width, room);
+  if (!wrap && label.align === 'left')
+    width = Math.max(width, Math.min(measurer.width(label.text, label.font, label.font.points), room));
+  const points = fittedPoints(measurer, label, wrap, width, rect.height);
+  if (label.align === 'left') rect.width = Math.max(rect.width, width);
+  return { rect, points, wrap };
+}

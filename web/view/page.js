@@ -1,0 +1,73 @@
+// A program's page: loads the module, opens the program's window with the
+// separator of the browser's language (or of ?sep=), draws it and feeds it
+// the person's events. A message box an event raised is shown before the
+// window is drawn anew, as on the desktop, where the window is redrawn once
+// its handlers have finished. The window's state is on the root as
+// data-state: "busy", "message" while a box is open, "ready".
+import { loadCalculators } from './calc_module.js';
+import { FormView } from './form_view.js';
+import { cssFont } from './label_fit.js';
+import { MessageBoxes } from './message_boxes.js';
+import { keepOffline } from './offline.js';
+import { decimalSeparator } from './separator.js';
+
+const root = document.getElementById('calculator');
+
+function setState(state) {
+  root.dataset.state = state;
+}
+
+// The faces the window's controls use, loaded before any caption is
+// measured.
+function loadFonts(controls) {
+  const fonts = new Set(controls.map((control) => cssFont(control.font)));
+  return Promise.all([...fonts].map((font) => document.fonts.load(font)));
+}
+
+// The window is scaled down as a whole where the screen is narrower.
+function fitToScreen(view) {
+  const natural = view.element.offsetWidth;
+  const room = document.documentElement.clientWidth - 16;
+  const scale = Math.min(1, room / natural);
+  view.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+  root.style.height = scale < 1 ? `${view.element.offsetHeight * scale}px` : '';
+}
+
+async function start() {
+  setState('busy');
+  const program = document.documentElement.dataset.program;
+  const separator = decimalSeparator(location.search, navigator.languages);
+  const calculators = await loadCalculators();
+  const opened = calculators.open(program, separator);
+  await loadFonts(opened.controls);
+
+  const boxes = new MessageBoxes(document.body);
+  let view = null;
+  const handle = async (answer) => {
+    if (answer.error) throw new Error(answer.error);
+    if (answer.messages.length > 0) {
+      setState('message');
+      await boxes.showAll(answer.messages);
+    }
+    view.sync(answer);
+    setState('ready');
+  };
+  view = new FormView(root, opened, {
+    type: (name, text) => handle(calculators.type(name, text)),
+    pick: (name, index) => handle(calculators.pick(name, index)),
+    click: (name) => handle(calculators.click(name)),
+  });
+  // For the scenario driver's var: the window-level variables by name.
+  globalThis.calculatorVariable = (name) => calculators.variable(name);
+  fitToScreen(view);
+  addEventListener('resize', () => fitToScreen(view));
+  view.focusFirstStop();
+  await handle(opened);
+  requestAnimationFrame(() => performance.mark('calc-drawn'));
+  keepOffline();
+}
+
+start().catch((error) => {
+  setState('failed');
+  root.textContent = `Калькулятор не запустился: ${error.message}`;
+});
