@@ -15,10 +15,16 @@ const types = {
   '.png': 'image/png',
 };
 
-// Serves root on 127.0.0.1 at a free port: { origin, close() }.
-export async function serveSite(root) {
+// Serves root on 127.0.0.1 at a free port: { origin, close() }. extra maps
+// further paths ("/blank.html") to their HTML.
+export async function serveSite(root, extra = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (path in extra) {
+      response.writeHead(200, { 'Content-Type': types['.html'], 'Cache-Control': 'no-cache' });
+      response.end(extra[path]);
+      return;
+    }
     const relative = normalize(path.endsWith('/') ? `${path}index.html` : path).replace(/^[/\\]+/, '');
     const file = join(root, relative);
     if (relative.startsWith('..') || !file.startsWith(root.endsWith(sep) ? root : root + sep)) {

@@ -1,13 +1,12 @@
-# Lays out the site in SITE_DIR (build time): the view's modules, the
-# stylesheet, an icon and a page per program of PROGRAMS ("|" between
-# names), the index page with each program's picture, and the service
-# worker that keeps every file of the site for working offline. A page's
-# title and description are the program's desktop entry's Name and Comment.
+# Lays out the site in SITE_DIR (build time), beside the page script, the
+# module and the fonts already there: the stylesheet, an icon and a page per
+# program of PROGRAMS ("|" between names), the index page with each
+# program's picture, and the service worker that keeps every file of the
+# site for working offline. A page's title and description are the
+# program's desktop entry's Name and Comment.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
 
-file(GLOB view_modules ${web}/view/*.js)
-file(COPY ${view_modules} DESTINATION ${SITE_DIR}/view)
 file(COPY ${web}/site/site.css DESTINATION ${SITE_DIR})
 
 function(html_text out text)
@@ -26,14 +25,6 @@ function(desktop_entry program key out)
     html_text(value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
-
-set(module_preloads "<link rel=\"modulepreload\" href=\"calc_web.js\">")
-foreach(module IN LISTS view_modules)
-    get_filename_component(module_name ${module} NAME)
-    if(NOT module_name STREQUAL "index.js")
-        string(APPEND module_preloads "\n<link rel=\"modulepreload\" href=\"view/${module_name}\">")
-    endif()
-endforeach()
 
 set(program_links "")
 foreach(program IN LISTS PROGRAMS)

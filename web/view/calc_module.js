@@ -2,7 +2,8 @@
 // feeds it the person's edits, picks and clicks. Every call answers with
 // the form's snapshot after the event (controls and the messages it
 // raised) or {error}; nothing is computed here.
-import createCalcModule from '../calc_web.js';
+// The module's own loader (emscripten's), bundled with the view.
+import createCalcModule from 'calc-web-module';
 
 export async function loadCalculators() {
   const module = await createCalcModule();

@@ -1,8 +1,9 @@
 // Draws a calculator window from the module's snapshot: one element per
 // control at 1 px per 15 twips inside its frame or window, with the
 // control's caption, font and system colours; the sketches' lines as SVG.
-// The person's edits, picks and clicks go to the given handlers; after
-// every event sync() brings every element back in line with the snapshot.
+// The person's edits, picks and clicks go to the given handlers; the
+// window is drawn by sync(), after every event, which brings every element
+// in line with the snapshot.
 // The view keeps no state of the program.
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
@@ -15,7 +16,12 @@ const svgNamespace = 'http://www.w3.org/2000/svg';
 // Qt's dash-dot-dot pattern, in pen widths.
 const dashDotDot = [4, 2, 1, 2, 1, 2];
 
+// Writes a place only when it moved, so that a sync that changes nothing
+// makes the browser lay out nothing.
 function setRect(element, rect) {
+  const place = `${rect.left},${rect.top},${rect.width},${rect.height}`;
+  if (element.dataset.place === place) return;
+  element.dataset.place = place;
   const style = element.style;
   style.left = `${rect.left}px`;
   style.top = `${rect.top}px`;
@@ -62,7 +68,6 @@ export class FormView {
     for (const control of this.controls) this.create(control);
     this.setTabOrder();
     this.client.addEventListener('keydown', (event) => this.enter(event));
-    this.sync(snapshot);
   }
 
   item(name) {
@@ -261,9 +266,12 @@ export class FormView {
     if (element.textContent !== control.text) element.textContent = control.text;
     const { rect, points, wrap } = placeLabel(this.measurer, this.byName, this.controls, control);
     setRect(element, rect);
-    element.classList.toggle('wrap', wrap);
-    element.style.textAlign = control.align;
-    element.style.fontSize = `${pointPixels(points)}px`;
+    if (element.dataset.points !== String(points)) {
+      element.dataset.points = String(points);
+      element.style.fontSize = `${pointPixels(points)}px`;
+    }
+    if (element.classList.contains('wrap') !== wrap) element.classList.toggle('wrap', wrap);
+    if (element.style.textAlign !== control.align) element.style.textAlign = control.align;
   }
 
   syncLine(line, control) {
@@ -272,13 +280,22 @@ export class FormView {
     // Through the middle of the end pixels, so that a level line keeps its
     // width in whole pixels.
     const middle = width % 2 ? 0.5 : 0;
-    line.setAttribute('x1', x1 + middle);
-    line.setAttribute('y1', y1 + middle);
-    line.setAttribute('x2', x2 + middle);
-    line.setAttribute('y2', y2 + middle);
+    const place = `${x1},${y1},${x2},${y2},${width}`;
+    if (line.dataset.place !== place) {
+      line.dataset.place = place;
+      this.drawLine(line, control, [x1, y1, x2, y2].map((v) => v + middle));
+    }
+    if (line.hasAttribute('hidden') === control.visible) line.toggleAttribute('hidden', !control.visible);
+  }
+
+  drawLine(line, control, [x1, y1, x2, y2]) {
+    const width = control.stroke.width;
+    line.setAttribute('x1', x1);
+    line.setAttribute('y1', y1);
+    line.setAttribute('x2', x2);
+    line.setAttribute('y2', y2);
     line.setAttribute('stroke-width', width);
     if (control.stroke.style === 'dash_dot_dot')
       line.setAttribute('stroke-dasharray', dashDotDot.map((d) => d * width).join(' '));
-    line.toggleAttribute('hidden', !control.visible);
   }
 }

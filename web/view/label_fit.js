@@ -33,26 +33,42 @@ export function cssFont(font, points = font.points) {
 }
 
 // Measures captions in the page's own font: widths on a canvas, wrapped
-// heights in a hidden block of the given width.
+// heights in a hidden block of the given width; each measure is kept.
 export class Measurer {
   constructor(host) {
     this.context = document.createElement('canvas').getContext('2d');
     this.block = document.createElement('div');
     this.block.className = 'measure';
     host.append(this.block);
+    this.kept = new Map();
+  }
+
+  keep(key, measure) {
+    let value = this.kept.get(key);
+    if (value === undefined) {
+      value = measure();
+      this.kept.set(key, value);
+    }
+    return value;
   }
 
   width(text, font, points) {
-    this.context.font = cssFont(font, points);
-    // Whole pixels, as the desktop measures captions.
-    return Math.round(this.context.measureText(text).width);
+    const css = cssFont(font, points);
+    return this.keep(`w${css}|${text}`, () => {
+      this.context.font = css;
+      // Whole pixels, as the desktop measures captions.
+      return Math.round(this.context.measureText(text).width);
+    });
   }
 
   wrappedHeight(text, font, points, width) {
-    this.block.style.font = cssFont(font, points);
-    this.block.style.width = `${width}px`;
-    this.block.textContent = text;
-    return this.block.getBoundingClientRect().height;
+    const css = cssFont(font, points);
+    return this.keep(`h${css}|${width}|${text}`, () => {
+      this.block.style.font = css;
+      this.block.style.width = `${width}px`;
+      this.block.textContent = text;
+      return this.block.getBoundingClientRect().height;
+    });
   }
 }
 

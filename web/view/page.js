@@ -3,7 +3,9 @@
 // the person's events. A message box an event raised is shown before the
 // window is drawn anew, as on the desktop, where the window is redrawn once
 // its handlers have finished. The window's state is on the root as
-// data-state: "busy", "message" while a box is open, "ready".
+// data-state: "busy", "message" while a box is open, "ready". The steps of
+// the start are marked in the page's performance timeline (calc-module,
+// calc-opened, calc-fonts, calc-view, calc-drawn) for the benchmark.
 import { loadCalculators } from './calc_module.js';
 import { FormView } from './form_view.js';
 import { cssFont } from './label_fit.js';
@@ -34,12 +36,18 @@ function fitToScreen(view) {
 }
 
 async function start() {
+  performance.mark('calc-start');
   setState('busy');
   const program = document.documentElement.dataset.program;
+  const loading = loadCalculators();
+  // The language's number format is looked up while the module compiles.
   const separator = decimalSeparator(location.search, navigator.languages);
-  const calculators = await loadCalculators();
+  const calculators = await loading;
+  performance.mark('calc-module');
   const opened = calculators.open(program, separator);
+  performance.mark('calc-opened');
   await loadFonts(opened.controls);
+  performance.mark('calc-fonts');
 
   const boxes = new MessageBoxes(document.body);
   let view = null;
@@ -59,10 +67,11 @@ async function start() {
   });
   // For the scenario driver's var: the window-level variables by name.
   globalThis.calculatorVariable = (name) => calculators.variable(name);
+  performance.mark('calc-view');
+  await handle(opened);
   fitToScreen(view);
   addEventListener('resize', () => fitToScreen(view));
   view.focusFirstStop();
-  await handle(opened);
   requestAnimationFrame(() => performance.mark('calc-drawn'));
   keepOffline();
 }
