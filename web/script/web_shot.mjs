@@ -3,8 +3,9 @@
 //
 //   web_shot --site DIR PROGRAM OUT.png [SCENARIO]
 //
-// The scenario's open line is replaced by the program's page with ","; the
-// picture is the window alone, or the whole page with --page.
+// Without a scenario the page is just opened with ","; the picture is the
+// window alone, or with --page the page's link and window as a person's
+// browser shows them.
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { launchChromium, newContext } from './browser.mjs';
@@ -32,8 +33,19 @@ async function main(args) {
     }
     await page.mouse.move(0, 0);
     await page.evaluate(() => document.activeElement?.blur());
-    if (whole) await page.screenshot({ path: out, fullPage: true });
-    else await page.locator('.window').screenshot({ path: out });
+    if (whole) {
+      const nav = await page.locator('.site-nav').boundingBox();
+      const window = await page.locator('.window').boundingBox();
+      const margin = 8;
+      const x = Math.max(0, Math.min(nav.x, window.x) - margin);
+      const y = Math.max(0, nav.y - margin);
+      await page.screenshot({
+        path: out,
+        clip: { x, y, width: window.x + window.width + margin - x, height: window.y + window.height + margin - y },
+      });
+    } else {
+      await page.locator('.window').screenshot({ path: out });
+    }
     return 0;
   } finally {
     await browser.close();
