@@ -52,54 +52,82 @@ const char *boolean(bool value) {
     return value ? "true" : "false";
 }
 
-void append_place(std::string &out, const calc::Twips &p) {
-    out += "\"place\":[" + std::to_string(p.left) + ',' + std::to_string(p.top) + ',' +
-           std::to_string(p.width) + ',' + std::to_string(p.height) + ']';
+// The snapshot is written into one text, piece by piece.
+class Writer {
+  public:
+    explicit Writer(std::string &out) : out_(out) {}
+
+    Writer &operator<<(std::string_view text) {
+        out_ += text;
+        return *this;
+    }
+    Writer &operator<<(const char *text) { return *this << std::string_view(text); }
+    Writer &operator<<(char c) {
+        out_ += c;
+        return *this;
+    }
+    Writer &operator<<(int number) { return *this << std::string_view(std::to_string(number)); }
+    Writer &string(std::string_view text) {
+        append_json_string(out_, text);
+        return *this;
+    }
+
+  private:
+    std::string &out_;
+};
+
+void write_place(Writer &w, const calc::Twips &p) {
+    w << "\"place\":[" << p.left << ',' << p.top << ',' << p.width << ',' << p.height << ']';
 }
 
-void append_font(std::string &out, const calc::Font &f) {
-    out += "\"font\":{\"points\":" + calc::shortest_text(f.points) +
-           ",\"bold\":" + boolean(f.bold) + ",\"italic\":" + boolean(f.italic) +
-           ",\"underline\":" + boolean(f.underline) + '}';
+void write_font(Writer &w, const calc::Font &f) {
+    w << "\"font\":{\"points\":" << std::string_view(calc::shortest_text(f.points))
+      << ",\"bold\":" << boolean(f.bold) << ",\"italic\":" << boolean(f.italic)
+      << ",\"underline\":" << boolean(f.underline) << '}';
 }
 
-void append_entries(std::string &out, const Control &c) {
-    out += ",\"entries\":[";
-    for (std::size_t i = 0; i < c.entries.size(); ++i)
-        out += (i == 0 ? "" : ",") + json_string(c.entries[i]);
-    out += "],\"index\":" + std::to_string(c.index);
+void write_entries(Writer &w, const Control &c) {
+    w << ",\"entries\":[";
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+        if (i > 0)
+            w << ',';
+        w.string(c.entries[i]);
+    }
+    w << "],\"index\":" << c.index;
 }
 
-void append_control(std::string &out, const calc::Form &form, const Control &c) {
+void write_control(Writer &w, const calc::Form &form, const Control &c) {
     const SystemColours colours = system_colours(form, c);
-    out += "{\"name\":" + json_string(c.name) + ",\"kind\":\"" + std::string(kind_name(c.kind)) +
-           "\",\"parent\":" + json_string(c.parent) + ",\"text\":" + json_string(c.text) + ',';
-    append_place(out, c.place);
-    out += ',';
-    append_font(out, c.font);
-    out += ",\"align\":\"" + std::string(align_name(c.align)) +
-           "\",\"visible\":" + boolean(c.visible) +
-           ",\"colours\":{\"back\":" + std::to_string(colours.back) +
-           ",\"text\":" + std::to_string(colours.text) + '}';
+    w << "{\"name\":";
+    w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
+    w.string(c.parent) << ",\"text\":";
+    w.string(c.text) << ',';
+    write_place(w, c.place);
+    w << ',';
+    write_font(w, c.font);
+    w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible)
+      << ",\"colours\":{\"back\":" << static_cast<int>(colours.back)
+      << ",\"text\":" << static_cast<int>(colours.text) << '}';
     if (c.kind == ControlKind::ComboBox)
-        append_entries(out, c);
+        write_entries(w, c);
     if (c.kind == ControlKind::CheckBox)
-        out += std::string(",\"ticked\":") + boolean(c.ticked);
+        w << ",\"ticked\":" << boolean(c.ticked);
     if (c.kind == ControlKind::Line)
-        out += ",\"stroke\":{\"width\":" + std::to_string(c.stroke.width) + ",\"style\":\"" +
-               (c.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") + "\"}";
-    out += '}';
+        w << ",\"stroke\":{\"width\":" << c.stroke.width << ",\"style\":\""
+          << (c.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
+    w << '}';
 }
 
-void append_message(std::string &out, const Message &m) {
-    out += "{\"code\":" + std::to_string(m.code) + ",\"title\":" + json_string(m.title) +
-           ",\"text\":" + json_string(m.text) + '}';
+void write_message(Writer &w, const Message &m) {
+    w << "{\"code\":" << m.code << ",\"title\":";
+    w.string(m.title) << ",\"text\":";
+    w.string(m.text) << '}';
 }
 
 } // namespace
 
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
+void append_json_string(std::string &out, std::string_view text) {
+    out += '"';
     for (const char c : text) {
         switch (c) {
         case '"':
@@ -128,7 +156,13 @@ std::string json_string(std::string_view text) {
             }
         }
     }
-    return out + '"';
+    out += '"';
+}
+
+std::string json_string(std::string_view text) {
+    std::string out;
+    append_json_string(out, text);
+    return out;
 }
 
 std::string outcome_json(const WebSession &session, const Outcome &outcome) {
@@ -140,20 +174,24 @@ std::string outcome_json(const WebSession &session, const Outcome &outcome) {
 }
 
 std::string snapshot_json(const calc::Form &form, const std::vector<Message> &messages) {
-    std::string out = "{\"controls\":[";
+    std::string out;
+    out.reserve(256 * form.controls().size());
+    Writer w(out);
+    w << "{\"controls\":[";
     const auto &controls = form.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i > 0)
-            out += ',';
-        append_control(out, form, controls[i]);
+            w << ',';
+        write_control(w, form, controls[i]);
     }
-    out += "],\"messages\":[";
+    w << "],\"messages\":[";
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0)
-            out += ',';
-        append_message(out, messages[i]);
+            w << ',';
+        write_message(w, messages[i]);
     }
-    return out + "]}";
+    w << "]}";
+    return out;
 }
 
 } // namespace web

@@ -23,5 +23,6 @@ std::string outcome_json(const WebSession &session, const Outcome &outcome);
 // A JSON string: quoted, with quotes, backslashes and control characters
 // escaped; other bytes (UTF-8) as they are.
 std::string json_string(std::string_view text);
+void append_json_string(std::string &out, std::string_view text);
 
 } // namespace web

@@ -1,8 +1,8 @@
 // A static server of the site on the loopback address, for the driver, the
-// pictures, the page tests and the benchmark: every file with its type, no
-// directory listing, nothing outside the site.
+// pictures, the page tests and the benchmark: every file with its type and
+// time of change, no directory listing, nothing outside the site.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
 const types = {
@@ -32,10 +32,18 @@ export async function serveSite(root, extra = {}) {
       return;
     }
     try {
+      // Each file is revalidated on every load by its time of change, as
+      // static servers do: an unchanged one is answered 304.
+      const modified = (await stat(file)).mtime.toUTCString();
+      if (request.headers['if-modified-since'] === modified) {
+        response.writeHead(304, { 'Last-Modified': modified, 'Cache-Control': 'no-cache' }).end();
+        return;
+      }
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        'Last-Modified': modified,
       });
       response.end(body);
     } catch {

@@ -2,10 +2,14 @@
 // - the bytes each program page loads (everything: HTML, JS, WASM, CSS,
 //   fonts, icon), raw and gzip (-9);
 // - the time from navigation to the window drawn and ready, against a blank
-//   page holding one <input>: each sample a new browser context (nothing
-//   cached), the two interleaved, the medians and their ratio;
-// - the time of one press of the calculate button, from the click event to
-//   the result line written in the DOM.
+//   page holding one <input>, the two interleaved, medians and their ratio:
+//   "cold", each load in a new browser context (nothing cached), and
+//   "warm", reloads in one context (files revalidated, the browser's caches
+//   kept), with the cold start's steps (module compiled, window opened,
+//   view built, drawn);
+// - the time of one press of the calculate button, from the click (the
+//   event's time stamp) to the result line written in the DOM, and the
+//   page's own part of it (from its click handler on).
 //
 //   web_bench --site DIR [--repeats N] PROGRAM...
 import { readFileSync } from 'node:fs';
@@ -27,14 +31,22 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-async function drawnAt(browser, url) {
-  const context = await newContext(browser);
-  const page = await context.newPage();
+const steps = ['calc-module', 'calc-opened', 'calc-view', 'calc-drawn'];
+
+// The time of each step of the start reached on the page, by name.
+async function marksOf(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('calc-drawn').length > 0);
-  const at = await page.evaluate(() => performance.getEntriesByName('calc-drawn')[0].startTime);
+  return page.evaluate(() =>
+    Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])),
+  );
+}
+
+async function coldMarks(browser, url) {
+  const context = await newContext(browser);
+  const marks = await marksOf(await context.newPage(), url);
   await context.close();
-  return at;
+  return marks;
 }
 
 async function pageBytes(browser, origin, siteDir, program) {
@@ -57,7 +69,8 @@ async function pageBytes(browser, origin, siteDir, program) {
 }
 
 // One press after another, each after a new air temperature typed so that
-// the result line changes: the click event's time stamp to the mutation.
+// the result line changes: from the click event's time stamp, and from the
+// page's click handler, to the mutation.
 async function pressTimes(browser, origin, program, presses) {
   const context = await newContext(browser);
   const page = await context.newPage();
@@ -68,9 +81,18 @@ async function pressTimes(browser, origin, program, presses) {
     const result = document.querySelector('[data-name="Label5"]');
     globalThis.pressTimes = [];
     let clicked = 0;
-    button.addEventListener('click', (event) => (clicked = event.timeStamp), true);
+    let handled = 0;
+    button.addEventListener(
+      'click',
+      (event) => {
+        clicked = event.timeStamp;
+        handled = performance.now();
+      },
+      true,
+    );
     new MutationObserver(() => {
-      if (clicked) globalThis.pressTimes.push(performance.now() - clicked);
+      const now = performance.now();
+      if (clicked) globalThis.pressTimes.push({ click: now - clicked, page: now - handled });
       clicked = 0;
     }).observe(result, { childList: true, characterData: true, subtree: true });
   });
@@ -104,30 +126,62 @@ async function main(args) {
   try {
     const rows = [];
     for (const program of programs) {
+      const programUrl = `${server.origin}/${program}.html`;
+      const blankUrl = `${server.origin}/blank.html`;
       const bytes = await pageBytes(browser, server.origin, siteDir, program);
       // Unmeasured first loads of both.
-      await drawnAt(browser, `${server.origin}/${program}.html`);
-      await drawnAt(browser, `${server.origin}/blank.html`);
-      const ready = [];
-      const blank = [];
+      await coldMarks(browser, programUrl);
+      await coldMarks(browser, blankUrl);
+      const cold = [];
+      const coldBlank = [];
       for (let i = 0; i < repeats; ++i) {
-        ready.push(await drawnAt(browser, `${server.origin}/${program}.html`));
-        blank.push(await drawnAt(browser, `${server.origin}/blank.html`));
+        cold.push(await coldMarks(browser, programUrl));
+        coldBlank.push((await coldMarks(browser, blankUrl))['calc-drawn']);
       }
+      const context = await newContext(browser);
+      const page = await context.newPage();
+      await marksOf(page, programUrl);
+      await marksOf(page, blankUrl);
+      const warm = [];
+      const warmBlank = [];
+      for (let i = 0; i < repeats; ++i) {
+        warm.push((await marksOf(page, programUrl))['calc-drawn']);
+        warmBlank.push((await marksOf(page, blankUrl))['calc-drawn']);
+      }
+      await context.close();
       const presses = await pressTimes(browser, server.origin, program, Math.max(repeats, 15));
-      rows.push({ program, bytes, ready: median(ready), blank: median(blank), press: median(presses), pressMax: Math.max(...presses) });
+      rows.push({
+        program,
+        bytes,
+        cold: median(cold.map((m) => m['calc-drawn'])),
+        coldBlank: median(coldBlank),
+        warm: median(warm),
+        warmBlank: median(warmBlank),
+        steps: steps.map((step) => median(cold.map((m) => m[step]))),
+        press: median(presses.map((p) => p.click)),
+        pressPage: median(presses.map((p) => p.page)),
+      });
     }
     const kb = (n) => (n / 1024).toFixed(1);
-    process.stdout.write(
-      `${repeats} samples each, interleaved; press: median of ${Math.max(repeats, 15)}\n` +
-        'program        files  raw KB  gzip KB  ready ms  blank ms  ratio  press ms (max)\n',
-    );
+    const ms = (n) => n.toFixed(1);
+    const out = (line) => process.stdout.write(`${line}\n`);
+    out(`${repeats} loads of each page and of the blank page, interleaved; medians; ${Math.max(repeats, 15)} presses`);
+    out('');
+    out('program        files  raw KB  gzip KB');
     for (const r of rows)
-      process.stdout.write(
-        `${r.program.padEnd(14)} ${String(r.bytes.files).padStart(5)} ${kb(r.bytes.raw).padStart(7)} ` +
-          `${kb(r.bytes.gzip).padStart(8)} ${r.ready.toFixed(1).padStart(9)} ${r.blank.toFixed(1).padStart(9)} ` +
-          `${(r.ready / r.blank).toFixed(2).padStart(6)} ${r.press.toFixed(2).padStart(9)} (${r.pressMax.toFixed(2)})\n`,
+      out(`${r.program.padEnd(14)} ${String(r.bytes.files).padStart(5)} ${kb(r.bytes.raw).padStart(7)} ${kb(r.bytes.gzip).padStart(8)}`);
+    out('');
+    out('ready, ms      cold  blank  ratio   warm  blank  ratio   (cold steps: module opened view drawn)');
+    for (const r of rows)
+      out(
+        `${r.program.padEnd(14)} ${ms(r.cold).padStart(5)} ${ms(r.coldBlank).padStart(6)} ${(r.cold / r.coldBlank).toFixed(2).padStart(6)}` +
+          ` ${ms(r.warm).padStart(6)} ${ms(r.warmBlank).padStart(6)} ${(r.warm / r.warmBlank).toFixed(2).padStart(6)}` +
+          `   (${r.steps.map(ms).join(' ')})`,
       );
+    out('');
+    out('press, ms      click to result  page\'s own part');
+    for (const r of rows)
+      out(`${r.program.padEnd(14)} ${r.press.toFixed(2).padStart(15)} ${r.pressPage.toFixed(2).padStart(16)}`);
     return 0;
   } finally {
     await browser.close();
