@@ -14,6 +14,10 @@ set(CALC_BENCHMARKS OFF CACHE BOOL "No Google Benchmark for WebAssembly" FORCE)
 find_program(NODE_PROGRAM NAMES node nodejs NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_PROGRAM} CACHE FILEPATH "Runs the tests" FORCE)
 
+# emcc's JavaScript passes at link time need Debian's acorn, where a node
+# from elsewhere does not look by itself.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 set(node_program $<NOT:$<BOOL:$<TARGET_PROPERTY:CALC_BROWSER>>>)
 add_link_options($<${node_program}:-sNODERAWFS=1> $<${node_program}:-sWASM_ASYNC_COMPILATION=0>
                  $<${node_program}:-sALLOW_MEMORY_GROWTH=1> $<${node_program}:-sEXIT_RUNTIME=1>)
