@@ -12,6 +12,7 @@ import { pointPixels, rectOf } from './twips.js';
 
 // Enter presses this button wherever the focus is, unless on another button.
 const defaultButton = 'cmdRaschet';
+const titleHeight = 24; // the caption bar, as the stylesheet has it
 const svgNamespace = 'http://www.w3.org/2000/svg';
 // Qt's dash-dot-dot pattern, in pen widths.
 const dashDotDot = [4, 2, 1, 2, 1, 2];
@@ -195,7 +196,14 @@ export class FormView {
   }
 
   focusFirstStop() {
-    this.firstStop?.focus();
+    this.firstStop?.focus({ preventScroll: true });
+  }
+
+  // The window's size in pixels with its caption bar and border, as the
+  // stylesheet draws them.
+  outerSize() {
+    const client = rectOf(this.byName.get('Form1')?.place ?? [0, 0, 0, 0]);
+    return { width: client.width + 2, height: client.height + titleHeight + 3 };
   }
 
   // Enter on a button presses that button (the browser does); anywhere

@@ -26,13 +26,14 @@ function loadFonts(controls) {
   return Promise.all([...fonts].map((font) => document.fonts.load(font)));
 }
 
-// The window is scaled down as a whole where the screen is narrower.
+// The window is scaled down as a whole where the screen is narrower (its
+// size known from the snapshot, so that nothing is laid out before the
+// first frame).
 function fitToScreen(view) {
-  const natural = view.element.offsetWidth;
-  const room = document.documentElement.clientWidth - 16;
-  const scale = Math.min(1, room / natural);
+  const { width, height } = view.outerSize();
+  const scale = Math.min(1, (innerWidth - 24) / width);
   view.element.style.transform = scale < 1 ? `scale(${scale})` : '';
-  root.style.height = scale < 1 ? `${view.element.offsetHeight * scale}px` : '';
+  root.style.height = scale < 1 ? `${height * scale}px` : '';
 }
 
 async function start() {
