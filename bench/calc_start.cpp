@@ -12,25 +12,24 @@
 #include <QSize>
 
 #include <iostream>
-#include <string_view>
 
 int main(int argc, char **argv) {
     if (argc != 2) {
         std::cerr << "usage: calc_start PROGRAM (";
-        for (const std::string_view name : program_names())
-            std::cerr << ' ' << name;
+        for (const programs::Program &program : programs::all())
+            std::cerr << ' ' << program.name;
         std::cerr << " )\n";
         return 2;
     }
-    const WindowFactory factory = find_program(argv[1]);
-    if (!factory) {
+    const programs::Program *program = programs::find(argv[1]);
+    if (!program) {
         std::cerr << "calc_start: no program " << argv[1] << '\n';
         return 2;
     }
     // The program's name is the harness's own argument, not the toolkit's.
     int qt_argc = 1;
     QSize size;
-    const int status = gui::run_calculator(qt_argc, argv, factory, [&size](gui::FormView &view) {
+    const int status = gui::run_calculator(qt_argc, argv, *program, [&size](gui::FormView &view) {
         size = view.size();
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);

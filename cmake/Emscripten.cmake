@@ -8,6 +8,9 @@ if(CALC_GUI)
     message(FATAL_ERROR "The WebAssembly build has no Qt view: configure it with -DCALC_GUI=OFF")
 endif()
 set(CALC_BENCHMARKS OFF CACHE BOOL "No Google Benchmark for WebAssembly" FORCE)
+# dpkg-buildflags hardens Debian's native programs; WebAssembly has no use
+# for its flags (no stack protector in emscripten's C library).
+set(CALC_HARDENING OFF CACHE BOOL "No hardening flags for WebAssembly" FORCE)
 
 # emcmake names node with a flag that node 20 no longer knows; the tests
 # need none.

@@ -1,12 +1,17 @@
 // What every calculator window is: its form model, the system's decimal
 // separator, the message box it reports through, its window-level variables
-// by name, and its activation handling.
+// by name, and its activation handling. A window can be copied with
+// everything it holds; the copy reports through a message box of its own and
+// runs its own handlers, so pressing it leaves the original untouched.
 #pragma once
 
+#include "direction.h"
 #include "form.h"
 #include "message_box.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +22,20 @@
 namespace calc {
 
 using VariableValue = std::variant<std::string, std::int16_t, float, double>;
+
+// One thing a calculation used, for the calculation sheet: what it is, in
+// the program's words, and its value as the number-text rules write it.
+struct SheetEntry {
+    std::string what;
+    std::string value;
+};
+
+// What the last press that gave a result used, and the result lines it
+// wrote (Label5, and Label8 or Label10 where it wrote them).
+struct CalculationRecord {
+    std::vector<SheetEntry> used;
+    std::vector<ControlName> lines;
+};
 
 class CalculatorWindow {
   public:
@@ -29,9 +48,23 @@ class CalculatorWindow {
     // Runs once, when the window first becomes active.
     virtual void activate() = 0;
 
+    // The window as it stands, reporting through message_box. Transitional:
+    // nothing for a window that cannot be copied yet.
+    virtual std::unique_ptr<CalculatorWindow> copy(MessageBox & /*message_box*/) const {
+        return nullptr;
+    }
+
     Form &form() { return form_; }
     const Form &form() const { return form_; }
     char separator() const { return separator_; }
+
+    // What the last press that gave a result used; nothing before the first
+    // such press. Each window tells it from the result it keeps.
+    virtual std::optional<CalculationRecord> last_calculation() const { return std::nullopt; }
+
+    // The window as it stood right after the last press that gave a
+    // result, or null: the calculation sheet is written from it.
+    const CalculatorWindow *last_press() const { return last_press_.get(); }
 
     std::optional<VariableValue> variable(std::string_view name) const;
 
@@ -43,14 +76,23 @@ class CalculatorWindow {
     void message(const std::string &text, int code, const std::string &title = {});
 
   protected:
-    using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *>;
+    // The copy's form has no handlers and the copy exposes no variables: the
+    // copying window installs and exposes its own.
+    CalculatorWindow(const CalculatorWindow &other, MessageBox &message_box);
+
+    using VariableRef = std::variant<std::string *, std::int16_t *, float *, double *, Direction *>;
     void expose(std::string_view name, VariableRef ref);
+
+    // Makes the calculate button run press; when it tells that it gave a
+    // result, the window as it stands is kept as the last press.
+    void connect_press(std::function<bool()> press);
 
   private:
     Form form_;
     char separator_;
     MessageBox &message_box_;
     std::vector<std::pair<std::string, VariableRef>> variables_;
+    std::shared_ptr<const CalculatorWindow> last_press_;
 };
 
 } // namespace calc

@@ -31,29 +31,61 @@ Form::Form(std::span<const ControlRow> rows) {
     }
 }
 
-Control *Form::find(std::string_view name) {
+Form::Form(const Form &other) : controls_(other.controls_) {
+    for (Control &c : controls_) {
+        c.on_click = nullptr;
+        c.on_change = nullptr;
+    }
+}
+
+Control *Form::find_control(std::string_view name) {
     const auto it = std::find_if(controls_.begin(), controls_.end(),
                                  [&](const Control &c) { return c.name == name; });
     return it == controls_.end() ? nullptr : &*it;
 }
 
 const Control *Form::find(std::string_view name) const {
-    return const_cast<Form *>(this)->find(name);
+    return const_cast<Form *>(this)->find_control(name);
 }
 
-Control &Form::at(std::string_view name) {
-    if (Control *c = find(name))
-        return *c;
-    // A handler naming a control its window lacks is a programming error.
+std::optional<ControlName> Form::name_of(std::string_view name) const {
+    if (const Control *c = find(name))
+        return ControlName(c->name);
+    return std::nullopt;
+}
+
+ControlName Form::checked(std::string_view name) const {
+    if (const auto checked_name = name_of(name))
+        return *checked_name;
     std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.size()), name.data());
     std::abort();
 }
 
-const Control &Form::at(std::string_view name) const {
+ControlName Form::window_name() const {
+    const auto it = std::find_if(controls_.begin(), controls_.end(),
+                                 [](const Control &c) { return c.kind == ControlKind::Window; });
+    if (it == controls_.end()) {
+        std::fprintf(stderr, "no window control\n");
+        std::abort();
+    }
+    return ControlName(it->name);
+}
+
+Control &Form::at(ControlName name) {
+    if (Control *c = find_control(name.view()))
+        return *c;
+    // Every name is checked against a control table; one of another
+    // window's table is a programming error.
+    std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.view().size()),
+                 name.view().data());
+    std::abort();
+}
+
+const Control &Form::at(ControlName name) const {
     return const_cast<Form *>(this)->at(name);
 }
 
-void Form::set_text(std::string_view name, std::string_view text) {
+void Form::set_text(ControlName name, std::string_view text) {
     Control &c = at(name);
     if (c.kind == ControlKind::ComboBox) {
         // Even an unchanged text chooses its entry: the entries may have been
@@ -70,17 +102,17 @@ void Form::set_text(std::string_view name, std::string_view text) {
         run(c.on_change);
 }
 
-void Form::add_item(std::string_view list, std::string_view entry) {
+void Form::add_item(ControlName list, std::string_view entry) {
     at(list).entries.emplace_back(entry);
 }
 
-void Form::clear(std::string_view list) {
+void Form::clear(ControlName list) {
     Control &c = at(list);
     c.entries.clear();
     c.index = -1;
 }
 
-void Form::choose_index(std::string_view list, int index) {
+void Form::choose_index(ControlName list, int index) {
     Control &c = at(list);
     if (index < 0 || index >= static_cast<int>(c.entries.size()))
         return;
@@ -89,7 +121,7 @@ void Form::choose_index(std::string_view list, int index) {
     run(c.on_click);
 }
 
-void Form::set_ticked(std::string_view check_box, bool ticked) {
+void Form::set_ticked(ControlName check_box, bool ticked) {
     Control &c = at(check_box);
     if (c.ticked == ticked)
         return;
@@ -97,13 +129,13 @@ void Form::set_ticked(std::string_view check_box, bool ticked) {
     run(c.on_click);
 }
 
-void Form::move(std::string_view name, int left, int top) {
+void Form::move(ControlName name, int left, int top) {
     Control &c = at(name);
     c.place.left = left;
     c.place.top = top;
 }
 
-void Form::click(std::string_view name) {
+void Form::click(ControlName name) {
     Control &c = at(name);
     if (c.kind == ControlKind::CheckBox)
         set_ticked(name, !c.ticked);
@@ -111,11 +143,11 @@ void Form::click(std::string_view name) {
         run(c.on_click);
 }
 
-void Form::on_click(std::string_view name, std::function<void()> handler) {
+void Form::on_click(ControlName name, std::function<void()> handler) {
     at(name).on_click = std::move(handler);
 }
 
-void Form::on_change(std::string_view name, std::function<void()> handler) {
+void Form::on_change(ControlName name, std::function<void()> handler) {
     at(name).on_change = std::move(handler);
 }
 

@@ -11,9 +11,11 @@
 // - a change of the check box's tick runs its Click.
 #pragma once
 
+#include "control_name.h"
 #include "control_table.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,28 +44,64 @@ class Form {
   public:
     explicit Form(std::span<const ControlRow> rows);
 
-    Control *find(std::string_view name);
+    // The copy has the same controls, texts and entries, but no handlers:
+    // its window installs its own.
+    Form(const Form &other);
+    Form &operator=(const Form &) = delete;
+
+    // A name from outside the program (a scenario line, a view's walk over
+    // the table): the control's name when this form has it.
+    std::optional<ControlName> name_of(std::string_view name) const;
     const Control *find(std::string_view name) const;
-    Control &at(std::string_view name);
-    const Control &at(std::string_view name) const;
+
+    // The window itself (Form1), whose caption titles the message boxes.
+    ControlName window_name() const;
+
+    Control &at(ControlName name);
+    const Control &at(ControlName name) const;
     const std::vector<Control> &controls() const { return controls_; }
 
-    const std::string &text(std::string_view name) const { return at(name).text; }
-    void set_text(std::string_view name, std::string_view text);
-    void add_item(std::string_view list, std::string_view entry);
-    void clear(std::string_view list);
-    void choose_index(std::string_view list, int index);
-    void set_ticked(std::string_view check_box, bool ticked);
-    void set_visible(std::string_view name, bool visible) { at(name).visible = visible; }
-    void move(std::string_view name, int left, int top);
+    const std::string &text(ControlName name) const { return at(name).text; }
+    void set_text(ControlName name, std::string_view text);
+    void add_item(ControlName list, std::string_view entry);
+    void clear(ControlName list);
+    void choose_index(ControlName list, int index);
+    void set_ticked(ControlName check_box, bool ticked);
+    void set_visible(ControlName name, bool visible) { at(name).visible = visible; }
+    void move(ControlName name, int left, int top);
 
     // What a user does: the same semantics, the check box flips its tick.
-    void click(std::string_view name);
+    void click(ControlName name);
 
-    void on_click(std::string_view name, std::function<void()> handler);
-    void on_change(std::string_view name, std::function<void()> handler);
+    void on_click(ControlName name, std::function<void()> handler);
+    void on_change(ControlName name, std::function<void()> handler);
+
+    // By a name that comes from outside the program's code: a view's walk
+    // over its widgets, a test. A name the form lacks aborts. The windows
+    // never use these (tests/control_names_check.cmake keeps their code free
+    // of literal names).
+    Control &at(std::string_view name) { return at(checked(name)); }
+    const Control &at(std::string_view name) const { return at(checked(name)); }
+    const std::string &text(std::string_view name) const { return at(name).text; }
+    void set_text(std::string_view name, std::string_view text) { set_text(checked(name), text); }
+    void add_item(std::string_view list, std::string_view entry) { add_item(checked(list), entry); }
+    void clear(std::string_view list) { clear(checked(list)); }
+    void choose_index(std::string_view list, int index) { choose_index(checked(list), index); }
+    void set_ticked(std::string_view box, bool ticked) { set_ticked(checked(box), ticked); }
+    void set_visible(std::string_view name, bool visible) { set_visible(checked(name), visible); }
+    void move(std::string_view name, int left, int top) { move(checked(name), left, top); }
+    void click(std::string_view name) { click(checked(name)); }
+    void on_click(std::string_view name, std::function<void()> handler) {
+        on_click(checked(name), std::move(handler));
+    }
+    void on_change(std::string_view name, std::function<void()> handler) {
+        on_change(checked(name), std::move(handler));
+    }
 
   private:
+    Control *find_control(std::string_view name);
+    ControlName checked(std::string_view name) const;
+
     std::vector<Control> controls_;
 };
 

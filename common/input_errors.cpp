@@ -13,7 +13,7 @@ void warn(CalculatorWindow &window, const std::string &text) {
 
 } // namespace
 
-std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, std::string_view box,
+std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, ControlName box,
                                              std::string_view field) {
     const auto value = round_to_int16(read_number(window.form().text(box)));
     if (!value)

@@ -16,7 +16,7 @@ inline constexpr std::string_view input_error_title = "Недопустимые 
 
 // round_to_int16 of the box's number; a warning naming the field when the
 // number does not fit -32768..32767.
-std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, std::string_view box,
+std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, ControlName box,
                                              std::string_view field);
 
 void report_int16_overflow(CalculatorWindow &window);

@@ -1,35 +1,39 @@
-// The press of the calculate button in a radiator program: read the device
-// and the temperatures from the window, refuse input the formulas cannot
-// take, run the correction chain and write the result lines.
+// The window's side of a radiator press: read the device and the
+// temperatures from the boxes, and turn the press's result into its
+// message boxes and lines.
 #pragma once
 
 #include "calculator_window.h"
-#include "radiator_chain.h"
+#include "radiator_press.h"
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace calc {
 
-// The program's catalogue for a depth (columns or rows, from Tip) and a
-// mounting size (from Combo1).
-using CatalogueFor = std::function<RadiatorCatalogue(std::int16_t depth, std::int16_t size)>;
+// The input with the boxes' part read into it: the depth from Tip, the size
+// from Combo1, the sections (output direction) or the required output
+// (search direction) from Sekchia, the coolant temperatures. Nothing, after
+// a warning naming the box, when a number that must fit 16 bits does not;
+// depth_field is how the warning names Tip.
+std::optional<RadiatorPressInput> read_radiator_boxes(CalculatorWindow &window,
+                                                      std::string_view depth_field,
+                                                      RadiatorPressInput input);
 
-struct RadiatorProgram {
-    std::string_view depth_field; // how the warnings name the Tip box
-    CatalogueFor catalogue_for;
-};
+// The designation of the search's result line: the family, depth and size
+// texts as they stand, with the count found.
+std::string found_device_designation(const Form &form, std::int16_t sections);
 
-// Direction 0: the output of the device described in the window, written as
-// the result line with the designation, and the flow line when asked.
-void calculate_device_output(CalculatorWindow &window, const RadiatorProgram &program,
-                             float delta_t, const std::string &designation, bool write_flow_line);
+// The not-found notice, then the refusal's warning or the result line with
+// the designation and, when asked, the flow line. True when the result line
+// was written.
+bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &result,
+                          const std::string &designation, bool write_flow_line);
 
-// Direction 1: the smallest section count from lowest to highest whose
-// device reaches the output typed into Sekchia, and that device's output.
-void calculate_section_count(CalculatorWindow &window, const RadiatorProgram &program,
-                             float delta_t, std::int16_t lowest, std::int16_t highest);
+// What a press used, for the calculation sheet.
+std::vector<SheetEntry> radiator_sheet_entries(const RadiatorPressResult &result, char separator);
 
 } // namespace calc

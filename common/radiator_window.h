@@ -3,13 +3,18 @@
 // the calculation direction shows or hides.
 #pragma once
 
+#include "direction.h"
 #include "form.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace calc {
+
+// The caption of the section box in the output direction.
+inline constexpr std::string_view sections_caption = "3. Количество секций по длине";
 
 // Combo2 + " " + Tip + "-" + Combo1, then "-" + Sekchia when with_sections:
 // the texts as they stand.
@@ -29,7 +34,7 @@ void show_section_inputs(Form &form, bool output_direction);
 // The pick of a direction in Combo3: 0 shows the section inputs with the
 // lowest section count, 1 empties Sekchia for the required output and
 // writes the program's hint; then the designation of that direction.
-void switch_direction(Form &form, std::int16_t direction, std::int16_t lowest_sections,
+void switch_direction(Form &form, Direction direction, std::int16_t lowest_sections,
                       std::string &pribor, const std::function<void()> &show_hint);
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #include "temperature_head.h"
 
+#include "frame_names.h"
 #include "number_text.h"
 #include "single.h"
 
@@ -9,9 +10,9 @@ namespace calc {
 namespace {
 
 double temperature_head(const Form &form) {
-    const double inlet = read_number(form.text("TxtTemp_max"));
-    const double outlet = read_number(form.text("TxtTemp_min"));
-    const double air = read_number(form.text("TxtTemp_voz"));
+    const double inlet = read_number(form.text(ctl::TxtTemp_max));
+    const double outlet = read_number(form.text(ctl::TxtTemp_min));
+    const double air = read_number(form.text(ctl::TxtTemp_voz));
     return (inlet + outlet) / 2 - air;
 }
 
@@ -24,17 +25,17 @@ void update_temperature_head(CalculatorWindow &window, float &delta_t) {
     // A head beyond the double range has no number to show; the calculation
     // reports it when pressed.
     const std::string number = std::isfinite(head) ? double_text(head, window.separator()) : "";
-    form.set_text("Lbl_Delta_T", "T=" + number + (number.empty() ? "" : " °C"));
+    form.set_text(ctl::Lbl_Delta_T, "T=" + number + (number.empty() ? "" : " °C"));
 }
 
 void connect_temperature_boxes(CalculatorWindow &window, float &delta_t) {
-    for (const char *box : {"TxtTemp_max", "TxtTemp_min", "TxtTemp_voz"})
+    for (const ControlName box : {ctl::TxtTemp_max, ctl::TxtTemp_min, ctl::TxtTemp_voz})
         window.form().on_change(box,
                                 [&window, &delta_t] { update_temperature_head(window, delta_t); });
 }
 
 CoolantTemperatures read_coolant_temperatures(const Form &form) {
-    return {read_number(form.text("TxtTemp_max")), read_number(form.text("TxtTemp_min"))};
+    return {read_number(form.text(ctl::TxtTemp_max)), read_number(form.text(ctl::TxtTemp_min))};
 }
 
 } // namespace calc

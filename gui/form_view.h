@@ -2,12 +2,14 @@
 // model, placed by the model's twips, and the user's typing, picks and
 // clicks fed back into the model. The view keeps no state of the program:
 // after every handled user action it brings all widgets back in line with
-// the model.
+// the model. Where widgets stand, lie and take the focus, and how much room
+// a caption has, is the toolkit-free geometry of view_geometry/.
 #pragma once
 
 #include "calculator_window.h"
+#include "twip_scale.h"
 
-#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -23,14 +25,6 @@ class QShowEvent;
 
 namespace gui {
 
-// "MS Sans Serif" where the system has it, else the first of its stand-ins
-// that the system has: sans-serif families with Cyrillic letters, the
-// narrower first.
-QString interface_family();
-
-// The font of a control in the family the window uses.
-QFont control_font(const calc::Font &font, const QString &family);
-
 class FormView : public QWidget {
   public:
     explicit FormView(calc::CalculatorWindow &window, QWidget *parent = nullptr);
@@ -40,7 +34,7 @@ class FormView : public QWidget {
     QWidget *widget(std::string_view name) const;
 
     // Pixels for a length in twips on this screen.
-    int pixels(int twips) const;
+    int pixels(int twips) const { return scale_.pixels(twips); }
 
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
@@ -59,12 +53,13 @@ class FormView : public QWidget {
         QWidget *widget;
     };
 
-    QWidget *create(std::size_t index);
-    QWidget *container(std::string_view parent_name);
+    void create_widgets();
+    void create(std::size_t index);
     void connect_user_events(const calc::Control &control, QWidget *widget);
     void set_tab_order();
     void sync_item(const Item &item);
     void place_label(QLabel &label, const calc::Control &control);
+    const calc::Control *container_of(const calc::Control &control) const;
     QRect rect_of(const calc::Control &control) const;
     const Item *item(std::string_view name) const;
 
@@ -75,8 +70,8 @@ class FormView : public QWidget {
     }
 
     calc::CalculatorWindow &window_;
-    std::vector<Item> items_;
-    double pixels_per_twip_;
+    std::vector<Item> items_; // one a control, in the table's order
+    view_geometry::TwipScale scale_;
     QString family_;
     bool activated_ = false;
     std::function<void()> on_activated_;

@@ -1,10 +1,14 @@
 #include "run_calculator.h"
 
+#include "command_line.h"
 #include "form_view.h"
+#include "program_icon.h"
 #include "qt_message_box.h"
 
 #include <QApplication>
 #include <QLocale>
+
+#include <iostream>
 
 namespace gui {
 
@@ -18,12 +22,20 @@ char system_decimal_separator() {
     return QLocale::system().decimalPoint() == QLatin1String(".") ? '.' : ',';
 }
 
-int run_calculator(int argc, char **argv, WindowFactory make_window,
+int run_calculator(int argc, char **argv, const programs::Program &program,
                    const AfterActivation &after_activation) {
+    if (const std::optional<int> status =
+            handle_command_line(argc, argv, program_info(program), std::cout, std::cerr))
+        return *status;
     QApplication app(argc, argv);
+    // The window shows the program's icon; a Wayland desktop finds it, and
+    // the menu entry, by the entry's name.
+    QApplication::setWindowIcon(program_icon());
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(program.name.data(), static_cast<qsizetype>(program.name.size())));
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
-        make_window(system_decimal_separator(), message_box);
+        program.make_window(system_decimal_separator(), message_box);
     FormView view(*window);
     message_box.set_parent(&view);
     if (after_activation)

@@ -2,18 +2,13 @@
 // decimal separator, the message box, the window model and its view.
 #pragma once
 
-#include "calculator_window.h"
-#include "message_box.h"
+#include "program.h"
 
 #include <functional>
-#include <memory>
 
 namespace gui {
 
 class FormView;
-
-using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
-                                                                  calc::MessageBox &message_box);
 
 // Runs once, right after the window's activation handling has finished.
 using AfterActivation = std::function<void(FormView &view)>;
@@ -22,10 +17,12 @@ using AfterActivation = std::function<void(FormView &view)>;
 // writes decimals with a point, "," otherwise.
 char system_decimal_separator();
 
-// Shows the window that make_window builds and runs until it is closed. The
-// programs pass no after_activation; the start-up harness passes one that
-// ends the run there.
-int run_calculator(int argc, char **argv, WindowFactory make_window,
+// Shows the window of the program and runs until it is closed,
+// unless the command line asks for the help or the version or holds an
+// option the program refuses (command_line.h): then it returns at once,
+// before any display is opened. The programs pass no after_activation; the
+// start-up harness passes one that ends the run there.
+int run_calculator(int argc, char **argv, const programs::Program &program,
                    const AfterActivation &after_activation = {});
 
 } // namespace gui

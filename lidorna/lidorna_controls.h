@@ -4,8 +4,7 @@
 
 #include "control_table.h"
 #include "frame_controls.h"
-#include "step_box.h"
-#include "temperature_head.h"
+#include "sectional_radiator_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +14,6 @@ namespace lidorna {
 using calc::Align;
 using calc::ControlKind;
 using calc::ControlRow;
-
-inline constexpr calc::TemperatureBlockPlace lidorna_temperature_place{
-    {5640, 960, 4935, 1695}, 3840, 480, 3435, 360, 3480, 240, 480, 3720};
 
 inline constexpr std::array<ControlRow, 8> lidorna_own_controls{{
     {"Form1",
@@ -42,26 +38,13 @@ inline constexpr std::array<ControlRow, 8> lidorna_own_controls{{
     {"Sekchia", ControlKind::TextBox, "Text2", {3360, 1200, 855, 285}, "Frame1(0)"},
 }};
 
-inline constexpr auto lidorna_calc_controls =
-    calc::join(lidorna_own_controls, calc::family_list_controls(), calc::radiator_frame_controls(),
-               calc::direction_controls("Combo3"), calc::radiator_stepper_buttons("-"),
-               calc::result_controls(255), calc::flow_controls(),
-               calc::temperature_block(lidorna_temperature_place));
+inline constexpr auto lidorna_calc_controls = calc::join(
+    lidorna_own_controls, calc::family_list_controls(), calc::radiator_frame_controls(),
+    calc::direction_controls("Combo3"), calc::radiator_stepper_buttons("-"),
+    calc::result_controls(255), calc::flow_controls(), calc::radiator_temperature_block());
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(lidorna_calc_controls.begin(), lidorna_calc_controls.end(),
                            [](const ControlRow &c) { return c.name.empty(); }));
-
-// The section and rows steppers.
-inline constexpr std::array<calc::StepperRow, 4> lidorna_steppers{{
-    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 1, "UpDown_sec_Min", 0,
-     "Секций не может быть меньше ", true, "", "Ограничение по секциям прибора"},
-    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 1, "UpDown_sec_Max", 0,
-     "Секций не может быть больше ", true, "", "Ограничение по секциям прибора"},
-    {"Cmd_tip_minus", "Tip", calc::StepDirection::down, 1, "UpDown_Tip_Min", 0,
-     "Тип прибора не может быть меньше ", true, "", "Ограничение по типу прибора"},
-    {"Cmd_tip_plus", "Tip", calc::StepDirection::up, 1, "UpDown_Tip_Max", 0,
-     "Тип прибора не может быть больше ", true, "", "Ограничение по типу прибора"},
-}};
 
 } // namespace lidorna

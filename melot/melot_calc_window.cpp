@@ -1,4 +1,5 @@
 #include "melot_calc_window.h"
+#include "melot_names.h"
 
 #include "melot_catalogue.h"
 #include "melot_controls.h"
@@ -55,6 +56,14 @@ constexpr std::array<WidthRow, 6> width_rows{{
 
 } // namespace
 
+// The length steppers, bounded by L_Min and L_Max.
+const std::array<calc::StepperRow<MelotCalcWindow>, 2> MelotCalcWindow::steppers{{
+    {ctl::Cmd_sec_minus, ctl::Sekchia, calc::StepDirection::down, 100, &MelotCalcWindow::L_Min, 0,
+     "Длина не может быть меньше ", true, "мм.", "Ограничение по длине прибора"},
+    {ctl::Cmd_sec_plus, ctl::Sekchia, calc::StepDirection::up, 100, &MelotCalcWindow::L_Max, 0,
+     "Длина не может быть больше ", true, "мм.", "Ограничение по длине прибора"},
+}};
+
 MelotCalcWindow::MelotCalcWindow(char decimal_separator, calc::MessageBox &message_box)
     : CalculatorWindow(melot_calc_controls, decimal_separator, message_box) {
     expose("Delta_T", &Delta_T);
@@ -67,61 +76,62 @@ MelotCalcWindow::MelotCalcWindow(char decimal_separator, calc::MessageBox &messa
     expose("Mat_pl", &Mat_pl);
     expose("Kof_N", &Kof_N);
     expose("myKof_resh", &myKof_resh);
-    calc::install_steppers(*this, melot_steppers);
+    calc::install_steppers(*this, steppers);
     calc::connect_temperature_boxes(*this, Delta_T);
     calc::Form &f = form();
-    f.on_click("Combo2", [this] { model_picked(); });
-    f.on_click("Combo4", [this] { width_picked(); });
-    f.on_click("Combo1", [this] { height_picked(); });
-    f.on_click("Combo5", [this] { common_tail(); });
-    f.on_click("Combo6", [this] { common_tail(); });
-    f.on_click("Combo7", [this] { material_picked(); });
-    f.on_click("Combo8", [this] { slat_width_picked(); });
-    f.on_click("Combo9", [this] { common_tail(); });
-    f.on_click("Combo10", [this] { fixed_length_picked(); });
-    f.on_click("Combo3", [this] { direction_picked(); });
-    f.on_click("Check1", [this] { fans_clicked(); });
-    f.on_change("Sekchia", [this] { length_changed(); });
-    f.on_click("cmdRaschet", [this] { calculate(); });
+    f.on_click(ctl::Combo2, [this] { model_picked(); });
+    f.on_click(ctl::Combo4, [this] { width_picked(); });
+    f.on_click(ctl::Combo1, [this] { height_picked(); });
+    f.on_click(ctl::Combo5, [this] { common_tail(); });
+    f.on_click(ctl::Combo6, [this] { common_tail(); });
+    f.on_click(ctl::Combo7, [this] { material_picked(); });
+    f.on_click(ctl::Combo8, [this] { slat_width_picked(); });
+    f.on_click(ctl::Combo9, [this] { common_tail(); });
+    f.on_click(ctl::Combo10, [this] { fixed_length_picked(); });
+    f.on_click(ctl::Combo3, [this] { direction_picked(); });
+    f.on_click(ctl::Check1, [this] { fans_clicked(); });
+    f.on_change(ctl::Sekchia, [this] { length_changed(); });
+    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
 }
 
 void MelotCalcWindow::activate() {
     calc::Form &f = form();
-    f.move("Combo10", 3240, 1080);
-    f.set_visible("Combo10", false);
+    f.move(ctl::Combo10, 3240, 1080);
+    f.set_visible(ctl::Combo10, false);
     L_Min = 800;
     L_Max = 5000;
-    f.set_text("Cmd_sec_minus", calc::minus_caption);
-    refill("Combo7", {"Алюминиевый Т-обр. профиль", "Профиль нерж. прямоугольный", "Дуб", "Бук"});
+    f.set_text(ctl::Cmd_sec_minus, calc::minus_caption);
+    refill(ctl::Combo7,
+           {"Алюминиевый Т-обр. профиль", "Профиль нерж. прямоугольный", "Дуб", "Бук"});
     Tip_resh = "Ал";
-    refill("Combo8", {"10"});
-    refill("Combo9", {"18", "12"});
-    refill("Combo4", {"200", "260", "300", "380"});
-    refill("Combo5", {"1то"});
-    f.add_item("Combo6", "Конц");
-    f.add_item("Combo6", "Прох");
-    f.choose_index("Combo6", 0);
-    f.add_item("Combo3", "теплоотдачи прибора");
-    f.add_item("Combo3", "по заданной теплоотдаче");
-    f.choose_index("Combo3", 0);
-    Napr_rasch = 0;
-    f.add_item("Combo2", "Мелот");
-    f.add_item("Combo2", "Мелот В");
-    f.choose_index("Combo2", 0);
-    f.set_text("Combo2", "Мелот");
-    refill("Combo1", {"80", "100", "120"});
-    f.set_text("Combo1", "80");
-    f.set_text("Label9", height_caption);
+    refill(ctl::Combo8, {"10"});
+    refill(ctl::Combo9, {"18", "12"});
+    refill(ctl::Combo4, {"200", "260", "300", "380"});
+    refill(ctl::Combo5, {"1то"});
+    f.add_item(ctl::Combo6, "Конц");
+    f.add_item(ctl::Combo6, "Прох");
+    f.choose_index(ctl::Combo6, 0);
+    f.add_item(ctl::Combo3, "теплоотдачи прибора");
+    f.add_item(ctl::Combo3, "по заданной теплоотдаче");
+    f.choose_index(ctl::Combo3, 0);
+    Napr_rasch = calc::Direction::output;
+    f.add_item(ctl::Combo2, "Мелот");
+    f.add_item(ctl::Combo2, "Мелот В");
+    f.choose_index(ctl::Combo2, 0);
+    f.set_text(ctl::Combo2, "Мелот");
+    refill(ctl::Combo1, {"80", "100", "120"});
+    f.set_text(ctl::Combo1, "80");
+    f.set_text(ctl::Label9, height_caption);
     L_Fix = fixed_lengths;
-    f.set_text("Label7", length_caption);
-    f.set_text("Sekchia", calc::int16_text(L_Min));
+    f.set_text(ctl::Label7, length_caption);
+    f.set_text(ctl::Sekchia, calc::int16_text(L_Min));
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
 
 // Removes the entries, adds the new ones and chooses the first, which runs
 // the list's own Click.
-void MelotCalcWindow::refill(std::string_view list,
+void MelotCalcWindow::refill(calc::ControlName list,
                              std::initializer_list<std::string_view> entries) {
     calc::Form &f = form();
     f.clear(list);
@@ -132,24 +142,24 @@ void MelotCalcWindow::refill(std::string_view list,
 
 void MelotCalcWindow::refill_fixed_lengths() {
     calc::Form &f = form();
-    f.set_visible("Combo10", true);
-    f.clear("Combo10");
+    f.set_visible(ctl::Combo10, true);
+    f.clear(ctl::Combo10);
     for (std::int16_t length : L_Fix)
-        f.add_item("Combo10", calc::int16_text(length));
-    f.choose_index("Combo10", 0);
+        f.add_item(ctl::Combo10, calc::int16_text(length));
+    f.choose_index(ctl::Combo10, 0);
 }
 
 void MelotCalcWindow::show_length_box(bool shown) {
     calc::Form &f = form();
-    f.set_visible("Cmd_sec_plus", shown);
-    f.set_visible("Cmd_sec_minus", shown);
-    f.set_visible("Sekchia", shown);
+    f.set_visible(ctl::Cmd_sec_plus, shown);
+    f.set_visible(ctl::Cmd_sec_minus, shown);
+    f.set_visible(ctl::Sekchia, shown);
 }
 
 void MelotCalcWindow::common_tail() {
-    if (Napr_rasch == 0) {
+    if (Napr_rasch == calc::Direction::output) {
         update_output_designation();
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         show_max_output_hint();
         update_selection_designation();
     }
@@ -158,38 +168,38 @@ void MelotCalcWindow::common_tail() {
 void MelotCalcWindow::model_picked() {
     calc::Form &f = form();
     if (chosen_model() == model_melot) {
-        refill("Combo1", {"80", "100", "120"});
-        refill("Combo9", {"18", "12"});
-        refill("Combo4", {"200", "260", "300", "380"});
-        refill("Combo5", {"1то"});
-        f.set_visible("Check1", false);
+        refill(ctl::Combo1, {"80", "100", "120"});
+        refill(ctl::Combo9, {"18", "12"});
+        refill(ctl::Combo4, {"200", "260", "300", "380"});
+        refill(ctl::Combo5, {"1то"});
+        f.set_visible(ctl::Check1, false);
     } else if (chosen_model() == model_melot_v) {
-        f.set_visible("Check1", true);
-        f.set_ticked("Check1", true);
-        refill("Combo4", {"240", "260", "360", "380"});
-        refill("Combo5", {"1то"});
-        refill("Combo1", {"85"});
+        f.set_visible(ctl::Check1, true);
+        f.set_ticked(ctl::Check1, true);
+        refill(ctl::Combo4, {"240", "260", "360", "380"});
+        refill(ctl::Combo5, {"1то"});
+        refill(ctl::Combo1, {"85"});
         show_length_box(false);
         refill_fixed_lengths();
     }
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         update_selection_designation();
 }
 
 // L_Max is set before the heights are refilled: the height pick compares
 // the length box with it.
 void MelotCalcWindow::width_picked() {
-    const double width = read_number(form().text("Combo4"));
+    const double width = read_number(form().text(ctl::Combo4));
     for (const WidthRow &row : width_rows) {
         if (row.width != width)
             continue;
-        refill("Combo5", {row.heat_exchangers});
+        refill(ctl::Combo5, {row.heat_exchangers});
         L_Max = row.largest_length;
         show_length_box(!row.fixed_lengths);
         if (!row.fixed_lengths)
-            form().set_visible("Combo10", false);
+            form().set_visible(ctl::Combo10, false);
         refill_heights(row.heights);
         if (row.fixed_lengths)
             refill_fixed_lengths();
@@ -202,45 +212,45 @@ void MelotCalcWindow::refill_heights(Heights heights) {
     const bool melot_heights = heights == Heights::melot ||
                                (heights == Heights::by_model && chosen_model() == model_melot);
     if (melot_heights)
-        refill("Combo1", {"80", "100", "120"});
+        refill(ctl::Combo1, {"80", "100", "120"});
     else if (heights == Heights::only_85)
-        refill("Combo1", {"85"});
+        refill(ctl::Combo1, {"85"});
     else if (chosen_model() == model_melot_v)
-        refill("Combo1", {"120"});
+        refill(ctl::Combo1, {"120"});
 }
 
 void MelotCalcWindow::height_picked() {
     calc::Form &f = form();
-    if (Napr_rasch == 0) {
-        if (read_number(f.text("Sekchia")) > L_Max)
-            f.set_text("Sekchia", calc::int16_text(L_Max));
+    if (Napr_rasch == calc::Direction::output) {
+        if (read_number(f.text(ctl::Sekchia)) > L_Max)
+            f.set_text(ctl::Sekchia, calc::int16_text(L_Max));
         update_output_designation();
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         show_max_output_hint();
         update_selection_designation();
     }
 }
 
 void MelotCalcWindow::material_picked() {
-    Mat_pl = static_cast<std::int16_t>(form().at("Combo7").index);
+    Mat_pl = static_cast<std::int16_t>(form().at(ctl::Combo7).index);
     if (Mat_pl == 0) {
-        refill("Combo9", {"18", "12"});
+        refill(ctl::Combo9, {"18", "12"});
         Tip_resh = "Ал";
     } else if (Mat_pl == 1) {
         Tip_resh = "Нерж";
-        refill("Combo9", {"20", "10"});
-        refill("Combo8", {"10"});
+        refill(ctl::Combo9, {"20", "10"});
+        refill(ctl::Combo8, {"10"});
     } else if (is_wood(Mat_pl)) {
         Tip_resh = "Дерево 20";
-        refill("Combo8", {"15", "10"});
-        refill("Combo9", {"20", "10"});
+        refill(ctl::Combo8, {"15", "10"});
+        refill(ctl::Combo9, {"20", "10"});
     }
     common_tail();
 }
 
 void MelotCalcWindow::slat_width_picked() {
-    if (is_wood(form().at("Combo7").index))
-        Tip_resh = "Дерево " + form().text("Combo8");
+    if (is_wood(form().at(ctl::Combo7).index))
+        Tip_resh = "Дерево " + form().text(ctl::Combo8);
     common_tail();
 }
 
@@ -250,32 +260,32 @@ void MelotCalcWindow::fixed_length_picked() {
 
 void MelotCalcWindow::direction_picked() {
     calc::Form &f = form();
-    Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
-    if (Napr_rasch == 0) {
-        f.set_visible("Cmd_sec_plus", true);
-        f.set_visible("Cmd_sec_minus", true);
-        f.set_text("Label7", length_caption);
-        f.set_text("Sekchia", calc::int16_text(L_Min));
-        f.set_visible("Sekchia", true);
-        f.set_visible("Label2", false);
-        f.set_visible("Text1", false);
-        f.set_text("cmdRaschet", output_button);
+    Napr_rasch = calc::direction_of_index(f.at(ctl::Combo3).index);
+    if (Napr_rasch == calc::Direction::output) {
+        f.set_visible(ctl::Cmd_sec_plus, true);
+        f.set_visible(ctl::Cmd_sec_minus, true);
+        f.set_text(ctl::Label7, length_caption);
+        f.set_text(ctl::Sekchia, calc::int16_text(L_Min));
+        f.set_visible(ctl::Sekchia, true);
+        f.set_visible(ctl::Label2, false);
+        f.set_visible(ctl::Text1, false);
+        f.set_text(ctl::cmdRaschet, output_button);
         update_output_designation();
-    } else if (Napr_rasch == 1) {
-        f.set_visible("Cmd_sec_plus", false);
-        f.set_visible("Cmd_sec_minus", false);
-        f.set_text("Label7", search_caption);
-        f.set_visible("Sekchia", false);
+    } else if (Napr_rasch == calc::Direction::size) {
+        f.set_visible(ctl::Cmd_sec_plus, false);
+        f.set_visible(ctl::Cmd_sec_minus, false);
+        f.set_text(ctl::Label7, search_caption);
+        f.set_visible(ctl::Sekchia, false);
         show_max_output_hint();
-        f.set_visible("Label2", true);
-        f.set_visible("Text1", true);
+        f.set_visible(ctl::Label2, true);
+        f.set_visible(ctl::Text1, true);
         update_selection_designation();
     }
 }
 
 void MelotCalcWindow::fans_clicked() {
     calc::Form &f = form();
-    f.set_text("Check1", f.at("Check1").ticked ? fans_on : fans_off);
+    f.set_text(ctl::Check1, f.at(ctl::Check1).ticked ? fans_on : fans_off);
     show_max_output_hint();
 }
 
@@ -283,21 +293,21 @@ void MelotCalcWindow::fans_clicked() {
 // handler once more, with the same effect.
 void MelotCalcWindow::length_changed() {
     calc::Form &f = form();
-    Napr_rasch = static_cast<std::int16_t>(f.at("Combo3").index);
-    if (Napr_rasch == 0) {
+    Napr_rasch = calc::direction_of_index(f.at(ctl::Combo3).index);
+    if (Napr_rasch == calc::Direction::output) {
         update_output_designation();
-    } else if (Napr_rasch == 1) {
-        f.set_visible("Cmd_sec_plus", false);
-        f.set_visible("Cmd_sec_minus", false);
-        f.set_text("Label7", required_output_caption);
-        f.set_text("Sekchia", "");
+    } else if (Napr_rasch == calc::Direction::size) {
+        f.set_visible(ctl::Cmd_sec_plus, false);
+        f.set_visible(ctl::Cmd_sec_minus, false);
+        f.set_text(ctl::Label7, required_output_caption);
+        f.set_text(ctl::Sekchia, "");
         show_max_output_hint();
         update_selection_designation();
     }
 }
 
 std::string MelotCalcWindow::material_abbreviation() {
-    Mat_pl = static_cast<std::int16_t>(form().at("Combo7").index);
+    Mat_pl = static_cast<std::int16_t>(form().at(ctl::Combo7).index);
     if (Mat_pl < 0 || Mat_pl >= static_cast<int>(material_abbreviations.size()))
         return {};
     return std::string(material_abbreviations[static_cast<std::size_t>(Mat_pl)]);
@@ -306,34 +316,35 @@ std::string MelotCalcWindow::material_abbreviation() {
 void MelotCalcWindow::update_output_designation() {
     calc::Form &f = form();
     const std::string abbreviation = material_abbreviation();
-    const std::string &length = f.at("Sekchia").visible ? f.text("Sekchia") : f.text("Combo10");
-    Pribor = f.text("Combo2") + " " + f.text("Combo4") + "х" + f.text("Combo1") + "х" + length +
-             " " + f.text("Combo5") + " " + f.text("Combo6") + " (" + f.text("Combo8") +
-             abbreviation + " " + f.text("Combo9") + ")";
-    f.set_text("Label10", Pribor);
+    const std::string &length =
+        f.at(ctl::Sekchia).visible ? f.text(ctl::Sekchia) : f.text(ctl::Combo10);
+    Pribor = f.text(ctl::Combo2) + " " + f.text(ctl::Combo4) + "х" + f.text(ctl::Combo1) + "х" +
+             length + " " + f.text(ctl::Combo5) + " " + f.text(ctl::Combo6) + " (" +
+             f.text(ctl::Combo8) + abbreviation + " " + f.text(ctl::Combo9) + ")";
+    f.set_text(ctl::Label10, Pribor);
 }
 
 void MelotCalcWindow::update_selection_designation() {
     calc::Form &f = form();
     const std::string abbreviation = material_abbreviation();
-    Pribor = f.text("Combo2") + " " + f.text("Combo4") + "х" + f.text("Combo1") + "хL" + " " +
-             f.text("Combo5") + " " + f.text("Combo6") + " (" + f.text("Combo8") + abbreviation +
-             " " + f.text("Combo9") + ")";
-    f.set_text("Label10", Pribor);
-    f.set_text("cmdRaschet", length_button);
+    Pribor = f.text(ctl::Combo2) + " " + f.text(ctl::Combo4) + "х" + f.text(ctl::Combo1) + "хL" +
+             " " + f.text(ctl::Combo5) + " " + f.text(ctl::Combo6) + " (" + f.text(ctl::Combo8) +
+             abbreviation + " " + f.text(ctl::Combo9) + ")";
+    f.set_text(ctl::Label10, Pribor);
+    f.set_text(ctl::cmdRaschet, length_button);
 }
 
 std::int16_t MelotCalcWindow::chosen_model() const {
-    return static_cast<std::int16_t>(form().at("Combo2").index);
+    return static_cast<std::int16_t>(form().at(ctl::Combo2).index);
 }
 
 bool MelotCalcWindow::fans_running() const {
-    return chosen_model() == model_melot_v && form().at("Check1").ticked;
+    return chosen_model() == model_melot_v && form().at(ctl::Check1).ticked;
 }
 
 bool MelotCalcWindow::natural_convection() const {
     return chosen_model() == model_melot ||
-           (chosen_model() == model_melot_v && !form().at("Check1").ticked);
+           (chosen_model() == model_melot_v && !form().at(ctl::Check1).ticked);
 }
 
 // Kof_N by the model and the fans; with no model chosen it keeps its value.
@@ -345,7 +356,7 @@ void MelotCalcWindow::set_exponent() {
 }
 
 std::string MelotCalcWindow::size_key() const {
-    return form().text("Combo4") + "х" + form().text("Combo1");
+    return form().text(ctl::Combo4) + "х" + form().text(ctl::Combo1);
 }
 
 // The catalogue output of the chosen model at a length: without fans, or
@@ -373,13 +384,13 @@ std::optional<double> MelotCalcWindow::temperature_factor() const {
 // output beyond the single range the box stays empty.
 void MelotCalcWindow::show_max_output_hint() {
     calc::Form &f = form();
-    f.set_text("Text1", "");
-    if (is_wood(f.at("Combo7").index))
-        Tip_resh = "Дерево " + f.text("Combo8");
+    f.set_text(ctl::Text1, "");
+    if (is_wood(f.at(ctl::Combo7).index))
+        Tip_resh = "Дерево " + f.text(ctl::Combo8);
     set_exponent();
     myPribor = size_key();
     update_output_designation();
-    const auto gap = calc::round_to_int16(read_number(f.text("Combo9")));
+    const auto gap = calc::round_to_int16(read_number(f.text(ctl::Combo9)));
     if (!gap)
         return;
     myKof_resh = melot_grille_factor(Tip_resh, *gap, chosen_model());
@@ -393,7 +404,7 @@ void MelotCalcWindow::show_max_output_hint() {
     if (!std::isfinite(calc::single(product)))
         return;
     const double largest = read_number(calc::double_text(product, separator()));
-    f.set_text("Text1", "<" + calc::double_text(largest - hint_margin, separator()));
+    f.set_text(ctl::Text1, "<" + calc::double_text(largest - hint_margin, separator()));
 }
 
 std::unique_ptr<calc::CalculatorWindow> make_melot_calc(char decimal_separator,

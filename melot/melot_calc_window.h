@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "step_box.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ class MelotCalcWindow : public calc::CalculatorWindow {
     void activate() override;
 
   private:
+    static const std::array<calc::StepperRow<MelotCalcWindow>, 2> steppers;
+
     // Selection rules (melot_calc_window.cpp).
     void model_picked();        // Combo2 Click
     void width_picked();        // Combo4 Click
@@ -36,7 +39,7 @@ class MelotCalcWindow : public calc::CalculatorWindow {
     void length_changed();      // Sekchia Change
     void common_tail();         // Combo5, Combo6 and Combo9 Click, and the end of most picks
 
-    void refill(std::string_view list, std::initializer_list<std::string_view> entries);
+    void refill(calc::ControlName list, std::initializer_list<std::string_view> entries);
     void refill_fixed_lengths();
     void refill_heights(Heights heights);
     void show_length_box(bool shown);
@@ -66,7 +69,7 @@ class MelotCalcWindow : public calc::CalculatorWindow {
     std::string Tip_resh;
     std::int16_t L_Min = 0;
     std::int16_t L_Max = 0;
-    std::int16_t Napr_rasch = 0;
+    calc::Direction Napr_rasch = calc::Direction::output;
     std::string myPribor;
     std::int16_t Mat_pl = 0;
     float Kof_N = 0;

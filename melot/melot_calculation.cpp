@@ -4,6 +4,7 @@
 #include "input_errors.h"
 #include "melot_calc_window.h"
 #include "melot_catalogue.h"
+#include "melot_names.h"
 #include "number_text.h"
 #include "result_lines.h"
 #include "single.h"
@@ -53,14 +54,14 @@ void MelotCalcWindow::calculate() {
         calc::report_head_out_of_range(*this);
         return;
     }
-    const auto gap = calc::read_int16_input(*this, "Combo9", gap_field);
+    const auto gap = calc::read_int16_input(*this, ctl::Combo9, gap_field);
     if (!gap)
         return;
     myKof_resh = melot_grille_factor(Tip_resh, *gap, chosen_model());
     const double f = calc::single(*factor);
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         calculate_output(f);
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         calculate_length(f);
 }
 
@@ -87,10 +88,11 @@ void MelotCalcWindow::calculate_output(double factor) {
     const bool natural = natural_convection();
     if (!natural && !fans_running())
         return;
-    const bool fixed = read_number(f.text("Combo1")) == fixed_length_height;
+    const bool fixed = read_number(f.text(ctl::Combo1)) == fixed_length_height;
     if (natural && !fixed)
         update_output_designation();
-    const auto length = calc::read_int16_input(*this, fixed ? "Combo10" : "Sekchia", length_field);
+    const auto length =
+        calc::read_int16_input(*this, fixed ? ctl::Combo10 : ctl::Sekchia, length_field);
     if (!length)
         return;
     const auto q = output_of_length(*length, factor);
@@ -99,17 +101,17 @@ void MelotCalcWindow::calculate_output(double factor) {
     const std::string_view prefix = !natural ? fans_prefix
                                     : fixed  ? natural_85_prefix
                                              : result_prefix;
-    f.set_text("Label5", line(prefix, Pribor, calc::single_text(*q, separator())));
+    f.set_text(ctl::Label5, line(prefix, Pribor, calc::single_text(*q, separator())));
 }
 
 void MelotCalcWindow::calculate_length(double factor) {
     calc::Form &f = form();
     const bool natural = natural_convection();
     const bool fans = fans_running();
-    const bool fixed = read_number(f.text("Combo1")) == fixed_length_height;
+    const bool fixed = read_number(f.text(ctl::Combo1)) == fixed_length_height;
     std::int16_t length = 0;
     float q = 0;
-    if (const double typed = read_number(f.text("Text1")); typed > 0) {
+    if (const double typed = read_number(f.text(ctl::Text1)); typed > 0) {
         const float required = calc::single(typed);
         std::vector<std::int16_t> candidates;
         if (natural || fans) {
@@ -134,15 +136,16 @@ void MelotCalcWindow::calculate_length(double factor) {
         if (!found)
             calc::show_not_found(*this);
     }
-    const std::string key = f.text("Combo2") + " " + f.text("Combo4") + "х" + f.text("Combo1") +
-                            "х" + calc::int16_text(length) + " " + f.text("Combo5");
+    const std::string key = f.text(ctl::Combo2) + " " + f.text(ctl::Combo4) + "х" +
+                            f.text(ctl::Combo1) + "х" + calc::int16_text(length) + " " +
+                            f.text(ctl::Combo5);
     if (natural && !fixed) {
         update_output_designation();
-        f.set_text("Label5", line(result_prefix, key, calc::result_text(q, separator())));
-        f.set_text("Label10", key);
+        f.set_text(ctl::Label5, line(result_prefix, key, calc::result_text(q, separator())));
+        f.set_text(ctl::Label10, key);
     } else if (natural || fans) {
-        f.set_text("Label5", line(natural ? natural_85_prefix : fans_prefix, key,
-                                  calc::single_text(q, separator())));
+        f.set_text(ctl::Label5, line(natural ? natural_85_prefix : fans_prefix, key,
+                                     calc::single_text(q, separator())));
     }
 }
 

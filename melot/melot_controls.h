@@ -5,7 +5,6 @@
 
 #include "control_table.h"
 #include "convector_controls.h"
-#include "step_box.h"
 #include "temperature_head.h"
 
 #include <algorithm>
@@ -139,13 +138,5 @@ inline constexpr auto melot_calc_controls =
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(melot_calc_controls.begin(), melot_calc_controls.end(),
                            [](const ControlRow &c) { return c.name.empty(); }));
-
-// The length steppers, bounded by L_Min and L_Max.
-inline constexpr std::array<calc::StepperRow, 2> melot_steppers{{
-    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 100, "L_Min", 0,
-     "Длина не может быть меньше ", true, "мм.", "Ограничение по длине прибора"},
-    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 100, "L_Max", 0,
-     "Длина не может быть больше ", true, "мм.", "Ограничение по длине прибора"},
-}};
 
 } // namespace melot

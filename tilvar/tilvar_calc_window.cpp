@@ -1,4 +1,5 @@
 #include "tilvar_calc_window.h"
+#include "tilvar_names.h"
 
 #include "number_text.h"
 #include "step_box.h"
@@ -23,7 +24,7 @@ constexpr std::string_view longest_length_text = "2200";
 constexpr std::string_view output_caption = "Произвести расчёт теплопроизводительности прибора ";
 constexpr std::string_view selection_button_caption = "Произвести расчёт длины прибора ";
 
-void append(calc::Form &form, std::string_view list, Entries entries) {
+void append(calc::Form &form, calc::ControlName list, Entries entries) {
     for (std::string_view entry : entries)
         form.add_item(list, entry);
 }
@@ -44,6 +45,14 @@ const WidthLists *lists_of_width(double width, std::int16_t type) {
 
 } // namespace
 
+// The length steppers, with fixed bounds; the lower message has no unit.
+const std::array<calc::StepperRow<TilvarCalcWindow>, 2> TilvarCalcWindow::steppers{{
+    {ctl::Cmd_sec_minus, ctl::Sekchia, calc::StepDirection::down, 100, nullptr, 500,
+     "Длина не может быть меньше ", true, "", "Ограничение по длине прибора"},
+    {ctl::Cmd_sec_plus, ctl::Sekchia, calc::StepDirection::up, 100, nullptr, 2200,
+     "Длина не может быть больше ", true, " мм.", "Ограничение по длине прибора"},
+}};
+
 TilvarCalcWindow::TilvarCalcWindow(char decimal_separator, calc::MessageBox &message_box)
     : CalculatorWindow(tilvar_calc_controls, decimal_separator, message_box) {
     expose("Delta_T", &Delta_T);
@@ -51,17 +60,17 @@ TilvarCalcWindow::TilvarCalcWindow(char decimal_separator, calc::MessageBox &mes
     expose("Napr_rasch", &Napr_rasch);
     expose("myPribor", &myPribor);
     expose("myPribor1", &myPribor1);
-    calc::install_steppers(*this, tilvar_steppers);
+    calc::install_steppers(*this, steppers);
     calc::connect_temperature_boxes(*this, Delta_T);
     calc::Form &f = form();
-    f.on_click("Combo2", [this] { type_picked(); });
-    f.on_click("Combo4", [this] { width_picked(); });
-    f.on_click("Combo1", [this] { height_picked(); });
-    f.on_click("Combo5", [this] { exchangers_picked(); });
-    f.on_click("Combo6", [this] { connection_picked(); });
-    f.on_click("Combo3", [this] { direction_picked(); });
-    f.on_change("Sekchia", [this] { length_changed(); });
-    f.on_click("cmdRaschet", [this] { calculate(); });
+    f.on_click(ctl::Combo2, [this] { type_picked(); });
+    f.on_click(ctl::Combo4, [this] { width_picked(); });
+    f.on_click(ctl::Combo1, [this] { height_picked(); });
+    f.on_click(ctl::Combo5, [this] { exchangers_picked(); });
+    f.on_click(ctl::Combo6, [this] { connection_picked(); });
+    f.on_click(ctl::Combo3, [this] { direction_picked(); });
+    f.on_change(ctl::Sekchia, [this] { length_changed(); });
+    f.on_click(ctl::cmdRaschet, [this] { calculate(); });
 }
 
 // Each choice runs its list's Click: the width 110 fills the exchangers,
@@ -69,49 +78,49 @@ TilvarCalcWindow::TilvarCalcWindow(char decimal_separator, calc::MessageBox &mes
 // refresh the designation.
 void TilvarCalcWindow::activate() {
     calc::Form &f = form();
-    f.set_text("Cmd_sec_minus", calc::minus_caption);
-    append(f, "Combo4", base_widths);
-    f.choose_index("Combo4", 0);
-    refill("Combo5", exchangers_1_to_4);
-    append(f, "Combo6", connection_entries);
-    f.choose_index("Combo6", 0);
-    append(f, "Combo3", direction_entries);
-    f.choose_index("Combo3", 0);
-    Napr_rasch = 0;
-    append(f, "Combo2", type_entries);
-    f.choose_index("Combo2", 0);
-    append(f, "Combo1", base_heights);
-    f.choose_index("Combo1", 0);
-    f.set_text("Label9", height_caption);
-    f.set_text("Label7", length_caption);
-    f.set_text("Sekchia", first_length);
+    f.set_text(ctl::Cmd_sec_minus, calc::minus_caption);
+    append(f, ctl::Combo4, base_widths);
+    f.choose_index(ctl::Combo4, 0);
+    refill(ctl::Combo5, exchangers_1_to_4);
+    append(f, ctl::Combo6, connection_entries);
+    f.choose_index(ctl::Combo6, 0);
+    append(f, ctl::Combo3, direction_entries);
+    f.choose_index(ctl::Combo3, 0);
+    Napr_rasch = calc::Direction::output;
+    append(f, ctl::Combo2, type_entries);
+    f.choose_index(ctl::Combo2, 0);
+    append(f, ctl::Combo1, base_heights);
+    f.choose_index(ctl::Combo1, 0);
+    f.set_text(ctl::Label9, height_caption);
+    f.set_text(ctl::Label7, length_caption);
+    f.set_text(ctl::Sekchia, first_length);
     calc::update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
 
-void TilvarCalcWindow::refill(std::string_view list, Entries entries) {
+void TilvarCalcWindow::refill(calc::ControlName list, Entries entries) {
     calc::Form &f = form();
     f.clear(list);
     append(f, list, entries);
     f.choose_index(list, 0);
 }
 
-std::int16_t TilvarCalcWindow::chosen(std::string_view list) const {
+std::int16_t TilvarCalcWindow::chosen(calc::ControlName list) const {
     return static_cast<std::int16_t>(form().at(list).index);
 }
 
 void TilvarCalcWindow::update_output_designation() {
     calc::Form &f = form();
-    Pribor = designation(f, f.text("Sekchia"));
-    f.set_text("Label10", Pribor);
-    f.set_text("cmdRaschet", std::string(output_caption) + Pribor);
+    Pribor = designation(f, f.text(ctl::Sekchia));
+    f.set_text(ctl::Label10, Pribor);
+    f.set_text(ctl::cmdRaschet, std::string(output_caption) + Pribor);
 }
 
 void TilvarCalcWindow::update_selection_designation() {
     calc::Form &f = form();
     Pribor = designation(f, "L");
-    f.set_text("Label10", Pribor);
-    f.set_text("cmdRaschet", std::string(selection_button_caption) + Pribor);
+    f.set_text(ctl::Label10, Pribor);
+    f.set_text(ctl::cmdRaschet, std::string(selection_button_caption) + Pribor);
 }
 
 void TilvarCalcWindow::show_max_output_hint() {
@@ -119,28 +128,28 @@ void TilvarCalcWindow::show_max_output_hint() {
     const ModelKeys keys = model_keys(f);
     myPribor1 = keys.exponent;
     myPribor = keys.output;
-    f.set_text("Text1", max_output_hint(keys, connection_index(f), Delta_T, separator()));
+    f.set_text(ctl::Text1, max_output_hint(keys, connection_index(f), Delta_T, separator()));
 }
 
 void TilvarCalcWindow::update_designation_of_direction() {
-    if (Napr_rasch == 0)
+    if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         update_selection_designation();
 }
 
 void TilvarCalcWindow::refresh_view() {
-    if (Napr_rasch == 1)
+    if (Napr_rasch == calc::Direction::size)
         show_max_output_hint();
     update_designation_of_direction();
 }
 
 // The base type changes no list: it keeps what the previous type left.
 void TilvarCalcWindow::type_picked() {
-    if (const TypeLists *lists = lists_of_type(chosen("Combo2"))) {
-        refill("Combo4", lists->widths);
-        refill("Combo1", lists->heights);
-        refill("Combo5", lists->exchangers);
+    if (const TypeLists *lists = lists_of_type(chosen(ctl::Combo2))) {
+        refill(ctl::Combo4, lists->widths);
+        refill(ctl::Combo1, lists->heights);
+        refill(ctl::Combo5, lists->exchangers);
     }
     update_designation_of_direction();
 }
@@ -148,14 +157,14 @@ void TilvarCalcWindow::type_picked() {
 // In direction 0 the exchanger pick that the width makes refreshes the
 // designation.
 void TilvarCalcWindow::width_picked() {
-    const double width = calc::read_number(form().text("Combo4"));
-    if (const WidthLists *lists = lists_of_width(width, chosen("Combo2"))) {
+    const double width = calc::read_number(form().text(ctl::Combo4));
+    if (const WidthLists *lists = lists_of_width(width, chosen(ctl::Combo2))) {
         if (!lists->heights.empty())
-            refill("Combo1", lists->heights);
+            refill(ctl::Combo1, lists->heights);
         if (!lists->exchangers.empty())
-            refill("Combo5", lists->exchangers);
+            refill(ctl::Combo5, lists->exchangers);
     }
-    if (Napr_rasch == 1) {
+    if (Napr_rasch == calc::Direction::size) {
         show_max_output_hint();
         update_selection_designation();
     }
@@ -165,13 +174,13 @@ void TilvarCalcWindow::width_picked() {
 // length is otherwise taken as it stands.
 void TilvarCalcWindow::height_picked() {
     calc::Form &f = form();
-    if (chosen("Combo2") == type_mini && chosen("Combo1") == mini_height_with_two_exchangers)
-        refill("Combo5", exchangers_1_2);
-    if (Napr_rasch == 0) {
-        if (calc::read_number(f.text("Sekchia")) > longest_length)
-            f.set_text("Sekchia", longest_length_text);
+    if (chosen(ctl::Combo2) == type_mini && chosen(ctl::Combo1) == mini_height_with_two_exchangers)
+        refill(ctl::Combo5, exchangers_1_2);
+    if (Napr_rasch == calc::Direction::output) {
+        if (calc::read_number(f.text(ctl::Sekchia)) > longest_length)
+            f.set_text(ctl::Sekchia, longest_length_text);
         update_output_designation();
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         show_max_output_hint();
         update_selection_designation();
     }
@@ -186,52 +195,52 @@ void TilvarCalcWindow::connection_picked() {
 }
 
 void TilvarCalcWindow::direction_picked() {
-    Napr_rasch = chosen("Combo3");
-    if (Napr_rasch == 0)
+    Napr_rasch = calc::direction_of_index(chosen(ctl::Combo3));
+    if (Napr_rasch == calc::Direction::output)
         show_output_inputs();
-    else if (Napr_rasch == 1)
+    else if (Napr_rasch == calc::Direction::size)
         show_selection_inputs();
 }
 
 void TilvarCalcWindow::show_output_inputs() {
     calc::Form &f = form();
-    f.set_visible("Cmd_sec_plus", true);
-    f.set_visible("Cmd_sec_minus", true);
-    f.set_text("Label7", length_caption);
-    f.set_text("Sekchia", first_length);
-    f.set_visible("Label8", true);
-    f.set_visible("Sekchia", true);
-    f.set_visible("Label2", false);
-    f.set_visible("Text1", false);
+    f.set_visible(ctl::Cmd_sec_plus, true);
+    f.set_visible(ctl::Cmd_sec_minus, true);
+    f.set_text(ctl::Label7, length_caption);
+    f.set_text(ctl::Sekchia, first_length);
+    f.set_visible(ctl::Label8, true);
+    f.set_visible(ctl::Sekchia, true);
+    f.set_visible(ctl::Label2, false);
+    f.set_visible(ctl::Text1, false);
     update_output_designation();
 }
 
 void TilvarCalcWindow::show_selection_inputs() {
     calc::Form &f = form();
-    f.set_visible("Cmd_sec_plus", false);
-    f.set_visible("Cmd_sec_minus", false);
-    f.set_text("Label7", selection_caption);
-    f.set_visible("Sekchia", false);
+    f.set_visible(ctl::Cmd_sec_plus, false);
+    f.set_visible(ctl::Cmd_sec_minus, false);
+    f.set_text(ctl::Label7, selection_caption);
+    f.set_visible(ctl::Sekchia, false);
     show_max_output_hint();
-    f.set_visible("Label2", true);
-    f.set_visible("Text1", true);
-    f.set_visible("Label8", false);
+    f.set_visible(ctl::Label2, true);
+    f.set_visible(ctl::Text1, true);
+    f.set_visible(ctl::Label8, false);
     update_selection_designation();
 }
 
 void TilvarCalcWindow::length_changed() {
-    Napr_rasch = chosen("Combo3");
-    if (Napr_rasch == 0)
+    Napr_rasch = calc::direction_of_index(chosen(ctl::Combo3));
+    if (Napr_rasch == calc::Direction::output)
         update_output_designation();
 }
 
 void TilvarCalcWindow::calculate() {
     const ModelKeys keys = model_keys(form());
     myPribor1 = keys.exponent;
-    if (Napr_rasch == 0) {
+    if (Napr_rasch == calc::Direction::output) {
         update_output_designation();
         calculate_device_output(*this, keys, Delta_T, Pribor);
-    } else if (Napr_rasch == 1) {
+    } else if (Napr_rasch == calc::Direction::size) {
         calculate_length(*this, keys, Delta_T);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "step_box.h"
 #include "tilvar_lists.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class TilvarCalcWindow : public calc::CalculatorWindow {
     void activate() override;
 
   private:
+    static const std::array<calc::StepperRow<TilvarCalcWindow>, 2> steppers;
+
     void type_picked();       // Combo2 Click
     void width_picked();      // Combo4 Click
     void height_picked();     // Combo1 Click
@@ -42,12 +45,12 @@ class TilvarCalcWindow : public calc::CalculatorWindow {
 
     // Clears the list, fills it and chooses its first entry (which runs the
     // list's Click).
-    void refill(std::string_view list, Entries entries);
-    std::int16_t chosen(std::string_view list) const;
+    void refill(calc::ControlName list, Entries entries);
+    std::int16_t chosen(calc::ControlName list) const;
 
     float Delta_T = 0;
     std::string Pribor;
-    std::int16_t Napr_rasch = 0;
+    calc::Direction Napr_rasch = calc::Direction::output;
     std::string myPribor;  // the output key of the last hint
     std::string myPribor1; // the exponent key of the last hint or press
 };

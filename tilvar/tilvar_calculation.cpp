@@ -1,4 +1,5 @@
 #include "tilvar_calculation.h"
+#include "tilvar_names.h"
 
 #include "input_errors.h"
 #include "number_text.h"
@@ -80,23 +81,23 @@ void calculate_device_output(calc::CalculatorWindow &window, const ModelKeys &ke
                              const std::string &designation) {
     if (!head_accepted(window, delta_t))
         return;
-    const auto length = calc::read_int16_input(window, "Sekchia", "Длина кожуха");
+    const auto length = calc::read_int16_input(window, ctl::Sekchia, "Длина кожуха");
     if (!length)
         return;
     const auto q = output_at(window, keys, single_factor(keys, delta_t), *length);
     if (!q)
         return;
     calc::Form &form = window.form();
-    form.set_text("Label5", "Теплоотдача прибора " + designation + "=" +
-                                calc::single_text(*q, window.separator()) + " вт.");
-    form.set_visible("Label8", false);
+    form.set_text(ctl::Label5, "Теплоотдача прибора " + designation + "=" +
+                                   calc::single_text(*q, window.separator()) + " вт.");
+    form.set_visible(ctl::Label8, false);
 }
 
 void calculate_length(calc::CalculatorWindow &window, const ModelKeys &keys, float delta_t) {
     if (!head_accepted(window, delta_t))
         return;
     calc::Form &form = window.form();
-    const double required = calc::read_number(form.text("Text1"));
+    const double required = calc::read_number(form.text(ctl::Text1));
     // A required output below 0 is no search: the line for the length 0.
     Found found{0, 0.0f};
     if (required >= 0) {
@@ -107,8 +108,8 @@ void calculate_length(calc::CalculatorWindow &window, const ModelKeys &keys, flo
         found = *searched;
     }
     const std::string result = designation(form, calc::int16_text(found.length));
-    form.set_text("Label5", calc::result_line(result, found.output, window.separator()));
-    form.set_text("Label10", result);
+    form.set_text(ctl::Label5, calc::result_line(result, found.output, window.separator()));
+    form.set_text(ctl::Label10, result);
 }
 
 } // namespace tilvar

@@ -4,7 +4,6 @@
 
 #include "control_table.h"
 #include "convector_controls.h"
-#include "step_box.h"
 #include "temperature_head.h"
 
 #include <algorithm>
@@ -113,13 +112,5 @@ inline constexpr auto tilvar_calc_controls =
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(tilvar_calc_controls.begin(), tilvar_calc_controls.end(),
                            [](const ControlRow &c) { return c.name.empty(); }));
-
-// The length steppers, with fixed bounds; the lower message has no unit.
-inline constexpr std::array<calc::StepperRow, 2> tilvar_steppers{{
-    {"Cmd_sec_minus", "Sekchia", calc::StepDirection::down, 100, "", 500,
-     "Длина не может быть меньше ", true, "", "Ограничение по длине прибора"},
-    {"Cmd_sec_plus", "Sekchia", calc::StepDirection::up, 100, "", 2200,
-     "Длина не может быть больше ", true, " мм.", "Ограничение по длине прибора"},
-}};
 
 } // namespace tilvar

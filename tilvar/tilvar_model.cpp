@@ -1,4 +1,5 @@
 #include "tilvar_model.h"
+#include "tilvar_names.h"
 
 #include "number_text.h"
 #include "single.h"
@@ -20,22 +21,22 @@ constexpr double hint_margin = 40;
 } // namespace
 
 ModelKeys model_keys(const calc::Form &form) {
-    const std::string &type = form.text("Combo2");
-    const std::string tail = "х" + form.text("Combo1") + " " + form.text("Combo5");
+    const std::string &type = form.text(ctl::Combo2);
+    const std::string tail = "х" + form.text(ctl::Combo1) + " " + form.text(ctl::Combo5);
     ModelKeys keys;
-    keys.exponent = type + " " + form.text("Combo4") + tail;
+    keys.exponent = type + " " + form.text(ctl::Combo4) + tail;
     keys.output =
         type == type_entries[type_base] ? std::string(base_type_output) + tail : keys.exponent;
     return keys;
 }
 
 std::int16_t connection_index(const calc::Form &form) {
-    return static_cast<std::int16_t>(form.at("Combo6").index);
+    return static_cast<std::int16_t>(form.at(ctl::Combo6).index);
 }
 
 std::string designation(const calc::Form &form, std::string_view length) {
-    return form.text("Combo2") + " " + form.text("Combo4") + "х" + form.text("Combo1") + "х" +
-           std::string(length) + " " + form.text("Combo5");
+    return form.text(ctl::Combo2) + " " + form.text(ctl::Combo4) + "х" + form.text(ctl::Combo1) +
+           "х" + std::string(length) + " " + form.text(ctl::Combo5);
 }
 
 double temperature_factor(float delta_t, float m) {

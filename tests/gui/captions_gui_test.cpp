@@ -60,10 +60,10 @@ void expect_captions_seen_whole(gui::FormView &view, calc::CalculatorWindow &win
 }
 
 TEST(Captions, EveryCaptionIsSeenWhole) {
-    for (const std::string_view program : program_names()) {
-        SCOPED_TRACE(std::string(program));
+    for (const programs::Program &program : programs::all()) {
+        SCOPED_TRACE(std::string(program.name));
         SilentMessageBox boxes;
-        const auto window = find_program(program)(',', boxes);
+        const auto window = program.make_window(',', boxes);
         gui::FormView view(*window);
         view.show();
         calc::Form &form = window->form();

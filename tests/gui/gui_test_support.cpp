@@ -31,7 +31,7 @@ void MessageBoxCloser::close_open_box() {
         box->done(0); // never leave a test waiting on a box
 }
 
-ShownWindow::ShownWindow(gui::WindowFactory make_window, char separator)
+ShownWindow::ShownWindow(programs::WindowFactory make_window, char separator)
     : window_(make_window(separator, message_box_)), view_(*window_) {
     message_box_.set_parent(&view_);
 }
@@ -91,6 +91,13 @@ void ShownWindow::key(const QString &name, Qt::Key key) {
     QTest::keyClick(w, key);
 }
 
+QString ShownWindow::focused_control() {
+    for (QWidget *at = view_.focusWidget(); at && at != &view_; at = at->parentWidget())
+        if (window_->form().find(at->objectName().toStdString()))
+            return at->objectName();
+    return QStringLiteral("<none>");
+}
+
 QStringList ShownWindow::tab_order(const QString &first) {
     QStringList order;
     view_.activateWindow();
@@ -99,16 +106,8 @@ QStringList ShownWindow::tab_order(const QString &first) {
     if (!w)
         return order;
     w->setFocus(Qt::TabFocusReason);
-    // The focus may be on a part of the control's widget, such as the field
-    // of a list.
-    auto control_of = [this](QWidget *focused) {
-        for (QWidget *at = focused; at && at != &view_; at = at->parentWidget())
-            if (window_->form().find(at->objectName().toStdString()))
-                return at->objectName();
-        return QStringLiteral("<none>");
-    };
     for (int i = 0; i < 100; ++i) {
-        const QString name = control_of(view_.focusWidget());
+        const QString name = focused_control();
         if (i > 0 && name == first)
             break;
         order.append(name);

@@ -50,7 +50,7 @@ class MessageBoxCloser {
 
 class ShownWindow {
   public:
-    ShownWindow(gui::WindowFactory make_window, char separator);
+    ShownWindow(programs::WindowFactory make_window, char separator);
 
     // Shows the window, which runs its activation, and waits until it is on
     // the (offscreen) screen.
@@ -72,6 +72,10 @@ class ShownWindow {
     void type_over(const QString &name, const QString &keys);
     void click(const QString &name);
     void key(const QString &name, Qt::Key key);
+
+    // The control that has the focus (the focus may be on a part of its
+    // widget, such as the field of a list); "<none>" without one.
+    QString focused_control();
 
     // The controls that Tab presses visit, from the named one until the
     // focus comes back to it.

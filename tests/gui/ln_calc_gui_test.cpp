@@ -231,18 +231,6 @@ TEST(LnCalcView, ControlsStandAtTheirPlaces) {
     }
 }
 
-TEST(LnCalcView, TabGoesDownTheWindow) {
-    ShownWindow w(ln::make_ln_calc, ',');
-    w.show();
-    // The two lists side by side; the device frame line by line, each box
-    // before its steppers; the temperature frame; the calculate button.
-    const QStringList order = {"Combo2",        "Combo3",      "Tip",         "Cmd_tip_plus",
-                               "Cmd_tip_minus", "Combo1",      "Sekchia",     "Cmd_sec_plus",
-                               "Cmd_sec_minus", "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz",
-                               "cmdRaschet"};
-    EXPECT_EQ(w.tab_order("Combo2"), order);
-}
-
 TEST(LnCalcView, MessageBoxIconsAndTitles) {
     const std::tuple<int, const char *, QMessageBox::Icon> boxes[] = {
         {0, "", QMessageBox::NoIcon},

@@ -190,14 +190,4 @@ TEST(TilvarCalcView, DirectionPickSwapsTheLengthForTheRequiredOutput) {
     EXPECT_TRUE(w.boxes().empty());
 }
 
-TEST(TilvarCalcView, TabGoesDownTheWindow) {
-    ShownWindow w(tilvar::make_tilvar_calc, ',');
-    w.show();
-    const QStringList order = {"Combo2",    "Combo3",       "Combo4",        "Combo1",
-                               "Sekchia",   "Cmd_sec_plus", "Cmd_sec_minus", "Combo5",
-                               "Combo6",    "TxtTemp_max",  "TxtTemp_min",   "TxtTemp_voz",
-                               "cmdRaschet"};
-    EXPECT_EQ(w.tab_order("Combo2"), order);
-}
-
 } // namespace

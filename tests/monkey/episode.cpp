@@ -1,10 +1,6 @@
 #include "episode.h"
 
-#include "programs.h" // the scenario driver's windows by program name
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace monkey {
 namespace {
@@ -15,17 +11,6 @@ using calc::ControlKind;
 struct Runaway {
     std::string what;
 };
-
-std::unique_ptr<calc::CalculatorWindow> make_window(const Program &program, char separator,
-                                                    calc::MessageBox &box) {
-    const WindowFactory factory = ::find_program(program.name);
-    if (!factory) {
-        std::fprintf(stderr, "monkey: calc_script has no program %.*s\n",
-                     static_cast<int>(program.name.size()), program.name.data());
-        std::abort();
-    }
-    return factory(separator, box);
-}
 
 std::size_t index_of(const calc::Form &form, const std::string &name) {
     const auto &controls = form.controls();
@@ -65,7 +50,8 @@ bool seen(const calc::Form &form, const calc::Control &control) {
 }
 
 Episode::Episode(const Program &program, char separator)
-    : program_(program), window_(make_window(program, separator, box_)), typed_(window_->form()) {
+    : program_(program), window_(program.row->make_window(separator, box_)),
+      typed_(window_->form()) {
     guard_handlers();
     const Snapshot before = snapshot(form());
     try {

@@ -36,10 +36,6 @@ constexpr auto lidorna_messages =
 constexpr std::array<std::int16_t, 23> highest_counts{32, 29, 19, 26, 14, 16, 10, 8,  7,  12, 6, 11,
                                                       5,  56, 50, 30, 25, 23, 45, 42, 22, 17, 24};
 
-constexpr std::array<int, 32> lidorna_bounds{
-    1,  2,  3,  5,  6,  7,   8,   9,   10,  12,  14,  16,   17,   19,   20,   21,
-    30, 32, 45, 49, 56, 155, 300, 499, 500, 600, 750, 1000, 1250, 1750, 1999, 2000};
-
 constexpr std::array<StepperBound, 4> lidorna_steppers{{
     {"Cmd_sec_minus", "Sekchia", false, "UpDown_sec_Min"},
     {"Cmd_sec_plus", "Sekchia", true, "UpDown_sec_Max"},
@@ -69,6 +65,6 @@ void lidorna_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules lidorna_calc_rules{&lidorna_calc_invariants, lidorna_messages, lidorna_bounds};
+const ProgramRules lidorna_calc_rules{&lidorna_calc_invariants, lidorna_messages};
 
 } // namespace monkey

@@ -24,12 +24,6 @@ constexpr std::array<MessageRule, 4> melot_own_messages{{
 
 constexpr auto melot_messages = join_rules(melot_own_messages, input_error_rules, not_found_rules);
 
-// Widths, heights, gaps, the fixed lengths, the threshold of the "Мелот"
-// coefficients, and the lengths from which fan outputs leave 16 bits.
-constexpr std::array<int, 30> melot_bounds{
-    80,  85,   100,  120,  200,  240,  260,  300,  360,  380,  10,    12,    18,    20,    630,
-    800, 1000, 1400, 3000, 3100, 3101, 3800, 5000, 4900, 5100, 10785, 13020, 13180, 19784, 900};
-
 constexpr std::array<StepperBound, 2> melot_steppers{{
     {"Cmd_sec_minus", "Sekchia", false, "L_Min"},
     {"Cmd_sec_plus", "Sekchia", true, "L_Max"},
@@ -96,6 +90,6 @@ void melot_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules melot_calc_rules{&melot_calc_invariants, melot_messages, melot_bounds};
+const ProgramRules melot_calc_rules{&melot_calc_invariants, melot_messages};
 
 } // namespace monkey

@@ -2,7 +2,6 @@
 // system, a fixed seed each. A fault is reported with the reduced scenario
 // and the command that repeats the walk.
 #include "program_table.h"
-#include "programs.h"
 #include "reduce.h"
 #include "report.h"
 #include "walk.h"
@@ -32,9 +31,9 @@ void PrintTo(const Walked &w, std::ostream *os) {
 std::vector<Walked> walks() {
     std::vector<Walked> all;
     std::uint64_t seed = 20261222;
-    for (const monkey::Program &p : monkey::programs()) {
-        all.push_back({std::string(p.name) + "_comma", &p, ',', seed++});
-        all.push_back({std::string(p.name) + "_point", &p, '.', seed++});
+    for (const monkey::Program &p : monkey::walked_programs()) {
+        all.push_back({std::string(p.name()) + "_comma", &p, ',', seed++});
+        all.push_back({std::string(p.name()) + "_point", &p, '.', seed++});
     }
     return all;
 }
@@ -66,10 +65,10 @@ TEST_P(ShortWalk, FindsNoFault) {
                                     reduced ? *reduced : *report.failure, command);
 }
 
-// A program the scenario driver opens but no walk drives would go unchecked.
-TEST(ProgramTable, WalksEveryProgramOfTheDriver) {
-    for (std::string_view name : program_names())
-        EXPECT_NE(monkey::find_program(name), nullptr) << name;
+// A program of the registry without rules would go unwalked and unchecked.
+TEST(ProgramTable, RulesForEveryProgramOfTheRegistry) {
+    for (const programs::Program &program : programs::all())
+        EXPECT_NE(monkey::rules_of(program.name), nullptr) << program.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ShortWalk, testing::ValuesIn(walks()),

@@ -53,8 +53,8 @@ std::optional<Options> parse(int argc, char **argv) {
 
 std::vector<const monkey::Program *> chosen(const std::string &name) {
     std::vector<const monkey::Program *> all;
-    for (const monkey::Program &p : monkey::programs())
-        if (name == "all" || p.name == name)
+    for (const monkey::Program &p : monkey::walked_programs())
+        if (name == "all" || p.name() == name)
             all.push_back(&p);
     return all;
 }
@@ -80,7 +80,7 @@ bool walk_one(const monkey::Program &p, char separator, const Options &o) {
     const auto start = std::chrono::steady_clock::now();
     const monkey::ForkedWalk walked = monkey::walk_in_child(p, separator, o.seed, o.steps);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout << p.name << " '" << separator << "': ";
+    std::cout << p.name() << " '" << separator << "': ";
     if (walked.failure)
         std::cout << "FAULT in episode " << walked.episodes;
     else

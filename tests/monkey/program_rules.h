@@ -1,5 +1,5 @@
-// The rules of each program the walks drive: its invariants, the messages
-// it may show and the bounds worth typing next to.
+// The rules of each program the walks drive: its invariants and the
+// messages it may show.
 #pragma once
 
 #include "step_view.h"

@@ -1,7 +1,10 @@
-// The programs the walks drive, one row each: the name calc_script opens it
-// by and its rules.
+// The programs the walks drive: each program of the registry, whose row
+// gives its window and the numbers worth typing into it, with the rules a
+// walk checks it by. The rules are test code and stay here, kept by the
+// program's name.
 #pragma once
 
+#include "programs.h"
 #include "step_view.h"
 
 #include <span>
@@ -10,13 +13,16 @@
 namespace monkey {
 
 struct Program {
-    std::string_view name;
+    const programs::Program *row;
     const ProgramRules *rules;
+    std::string_view name() const { return row->name; }
 };
 
-std::span<const Program> programs();
+// The rules kept for the program of this name; nothing for a program
+// without rules.
+const ProgramRules *rules_of(std::string_view name);
 
-// Nothing for a name that is not in the table.
-const Program *find_program(std::string_view name);
+// Every program of the registry that has rules, in the registry's order.
+std::span<const Program> walked_programs();
 
 } // namespace monkey

@@ -3,7 +3,7 @@
 namespace monkey {
 
 std::string walk_command(const Program &program, char separator, std::uint64_t seed, long steps) {
-    return "monkey_walk --program " + std::string(program.name) + " --separator " + separator +
+    return "monkey_walk --program " + std::string(program.name()) + " --separator " + separator +
            " --seed " + std::to_string(seed) + " --steps " + std::to_string(steps);
 }
 
@@ -21,7 +21,7 @@ std::string one_line(const std::string &text) {
 std::string scenario_text(const Program &program, char separator, std::span<const Event> events,
                           const Failure &failure, const std::string &origin) {
     std::string text = "# " + origin + "\n# fault: " + failure.check + ": " +
-                       one_line(failure.detail) + "\nopen " + std::string(program.name) + " " +
+                       one_line(failure.detail) + "\nopen " + std::string(program.name()) + " " +
                        separator + "\n";
     for (const Event &e : events)
         text += scenario_line(e) + "\n";

@@ -60,11 +60,11 @@ struct StepView {
 
 using Invariants = void (*)(const StepView &, Failures &);
 
-// What a program guarantees, and what it may show and is worth typing.
+// What a program guarantees, and what it may show. The numbers worth typing
+// into it are in its row of the registry.
 struct ProgramRules {
     Invariants invariants;
     std::span<const MessageRule> messages;
-    std::span<const int> bounds; // counts, lengths and sizes its rules compare with
 };
 
 } // namespace monkey

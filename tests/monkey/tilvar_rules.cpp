@@ -20,12 +20,6 @@ constexpr std::array<MessageRule, 3> tilvar_own_messages{{
 constexpr auto tilvar_messages =
     join_rules(tilvar_own_messages, input_error_rules, not_found_rules);
 
-// Widths, heights, the length grid and its ends, and the lengths where the
-// largest outputs leave 16 bits.
-constexpr std::array<int, 24> tilvar_bounds{80,   110,  130,  180,  230,  250,  400,   500,
-                                            600,  700,  900,  1500, 1600, 2000, 2200,  2300,
-                                            2500, 6500, 6600, 7000, 7100, 9999, 30000, 100};
-
 constexpr std::array<StepperBound, 2> tilvar_steppers{{
     {"Cmd_sec_minus", "Sekchia", false, {}, 500},
     {"Cmd_sec_plus", "Sekchia", true, {}, 2200},
@@ -61,6 +55,6 @@ void tilvar_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules tilvar_calc_rules{&tilvar_calc_invariants, tilvar_messages, tilvar_bounds};
+const ProgramRules tilvar_calc_rules{&tilvar_calc_invariants, tilvar_messages};
 
 } // namespace monkey

@@ -43,6 +43,10 @@ constexpr std::array<ControlRow, 4> controls{{
     {"Cmd_sec_minus", ControlKind::Button, "—", {4420, 1360, 255, 195}, "Frame1(0)"},
 }};
 
+constexpr ControlName Sekchia = name_in(controls, "Sekchia");
+constexpr ControlName Cmd_sec_plus = name_in(controls, "Cmd_sec_plus");
+constexpr ControlName Cmd_sec_minus = name_in(controls, "Cmd_sec_minus");
+
 // A window with the two section bounds as its variables; the box's Change
 // only counts.
 class StepWindow : public CalculatorWindow {
@@ -50,7 +54,7 @@ class StepWindow : public CalculatorWindow {
     StepWindow(char separator, MessageBox &box) : CalculatorWindow(controls, separator, box) {
         expose("UpDown_sec_Min", &lower);
         expose("UpDown_sec_Max", &upper);
-        form().on_change("Sekchia", [this] { ++changes; });
+        form().on_change(Sekchia, [this] { ++changes; });
     }
     void activate() override {}
 
@@ -104,12 +108,12 @@ TEST_P(StepBox, StepsWithinTheButtonsOwnBound) {
     const auto &[c, separator] = GetParam();
     RecordingBox box;
     StepWindow window(separator, box);
-    window.form().set_text("Sekchia", c.box);
+    window.form().set_text(Sekchia, c.box);
     window.changes = 0;
 
-    step_box(window, "Sekchia", c.direction, c.step, c.bound, "Граница", "Ограничение");
+    step_box(window, Sekchia, c.direction, c.step, c.bound, "Граница", "Ограничение");
 
-    EXPECT_EQ(window.form().text("Sekchia"), c.result);
+    EXPECT_EQ(window.form().text(Sekchia), c.result);
     switch (c.expect) {
     case Expect::written:
         EXPECT_TRUE(box.shown.empty());
@@ -140,35 +144,35 @@ INSTANTIATE_TEST_SUITE_P(Rows, StepBox,
 // press.
 struct ButtonCase {
     std::string_view name;
-    StepperRow stepper;
+    StepperRow<StepWindow> stepper;
     std::string_view box;
     std::string_view message;
 };
 
 constexpr auto button_cases = std::to_array<ButtonCase>({
     {"sections_lower",
-     {"Cmd_sec_minus", "Sekchia", D::down, 1, "UpDown_sec_Min", 0, "Секций не может быть меньше ",
+     {Cmd_sec_minus, Sekchia, D::down, 1, &StepWindow::lower, 0, "Секций не может быть меньше ",
       true, "", "Ограничение по секциям прибора ЛН"},
      "12",
      "Секций не может быть меньше 12"},
     {"sections_upper",
-     {"Cmd_sec_plus", "Sekchia", D::up, 1, "UpDown_sec_Max", 0, "Секций не может быть больше ",
-      true, "", "Ограничение по секциям прибора ЛН"},
+     {Cmd_sec_plus, Sekchia, D::up, 1, &StepWindow::upper, 0, "Секций не может быть больше ", true,
+      "", "Ограничение по секциям прибора ЛН"},
      "40",
      "Секций не может быть больше 40"},
     {"length_with_unit_suffix",
-     {"Cmd_sec_minus", "Sekchia", D::down, 100, "UpDown_sec_Min", 0, "Длина не может быть меньше ",
+     {Cmd_sec_minus, Sekchia, D::down, 100, &StepWindow::lower, 0, "Длина не может быть меньше ",
       true, "мм.", "Ограничение по длине прибора"},
      "12",
      "Длина не может быть меньше 12мм."},
     {"fixed_bound_without_unit",
-     {"Cmd_sec_minus", "Sekchia", D::down, 100, "", 500, "Длина не может быть меньше 500", false,
+     {Cmd_sec_minus, Sekchia, D::down, 100, nullptr, 500, "Длина не может быть меньше 500", false,
       "", "Ограничение по длине прибора"},
      "500",
      "Длина не может быть меньше 500"},
     {"fixed_bound_with_unit",
-     {"Cmd_sec_plus", "Sekchia", D::up, 100, "", 2200, "Длина не может быть больше 2200 мм.", false,
-      "", "Ограничение по длине прибора"},
+     {Cmd_sec_plus, Sekchia, D::up, 100, nullptr, 2200, "Длина не может быть больше 2200 мм.",
+      false, "", "Ограничение по длине прибора"},
      "2200",
      "Длина не может быть больше 2200 мм."},
 });
@@ -179,15 +183,15 @@ TEST_P(StepperButton, NamesTheBoundInItsMessage) {
     const ButtonCase &c = GetParam();
     RecordingBox box;
     StepWindow window(',', box);
-    install_steppers(window, std::span(&c.stepper, 1));
+    install_steppers(window, std::array{c.stepper});
     // The bounds change after installing: the press reads them afresh.
     window.lower = 12;
     window.upper = 40;
-    window.form().set_text("Sekchia", c.box);
+    window.form().set_text(Sekchia, c.box);
 
     window.form().click(c.stepper.button);
 
-    EXPECT_EQ(window.form().text("Sekchia"), c.box);
+    EXPECT_EQ(window.form().text(Sekchia), c.box);
     EXPECT_EQ(box.shown, (std::vector<Shown>{{std::string(c.message), information_icon,
                                               std::string(c.stepper.title)}}));
 }
@@ -197,16 +201,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, StepperButton, testing::ValuesIn(button_cases), u
 TEST(StepperButtons, EachButtonStepsItsOwnDirection) {
     RecordingBox box;
     StepWindow window(',', box);
-    const std::array<StepperRow, 2> steppers{{
-        {"Cmd_sec_minus", "Sekchia", D::down, 1, "UpDown_sec_Min", 0, "меньше ", true, "", "Т"},
-        {"Cmd_sec_plus", "Sekchia", D::up, 1, "UpDown_sec_Max", 0, "больше ", true, "", "Т"},
+    const std::array<StepperRow<StepWindow>, 2> steppers{{
+        {Cmd_sec_minus, Sekchia, D::down, 1, &StepWindow::lower, 0, "меньше ", true, "", "Т"},
+        {Cmd_sec_plus, Sekchia, D::up, 1, &StepWindow::upper, 0, "больше ", true, "", "Т"},
     }};
     install_steppers(window, steppers);
-    window.form().click("Cmd_sec_plus");
-    EXPECT_EQ(window.form().text("Sekchia"), "9");
-    window.form().click("Cmd_sec_minus");
-    window.form().click("Cmd_sec_minus");
-    EXPECT_EQ(window.form().text("Sekchia"), "8");
+    window.form().click(Cmd_sec_plus);
+    EXPECT_EQ(window.form().text(Sekchia), "9");
+    window.form().click(Cmd_sec_minus);
+    window.form().click(Cmd_sec_minus);
+    EXPECT_EQ(window.form().text(Sekchia), "8");
     EXPECT_EQ(box.shown, (std::vector<Shown>{{"меньше 8", information_icon, "Т"}}));
 }
 

@@ -73,7 +73,7 @@ class Scenario {
             return "the first command must be open";
         if (c.word == "var")
             return var(c.name);
-        Control *control = window_->form().find(c.name);
+        const auto control = window_->form().name_of(c.name);
         if (!control)
             return "no control " + std::string(c.name);
         return act(c, *control);
@@ -83,12 +83,12 @@ class Scenario {
     std::optional<std::string> open(const Command &c) {
         if (window_)
             return "only one open per scenario";
-        const WindowFactory factory = find_program(c.name);
-        if (!factory)
+        const programs::Program *program = programs::find(c.name);
+        if (!program)
             return "no program " + std::string(c.name);
         if (c.text != "," && c.text != ".")
             return "the decimal separator must be , or .";
-        window_ = open_(factory, c.text.front());
+        window_ = open_(program->make_window, c.text.front());
         if (!window_)
             return std::string(c.name) + " cannot be opened here";
         return std::nullopt;
@@ -102,24 +102,25 @@ class Scenario {
         return std::nullopt;
     }
 
-    std::optional<std::string> act(const Command &c, Control &control) {
+    std::optional<std::string> act(const Command &c, calc::ControlName control_name) {
         calc::Form &form = window_->form();
+        const Control &control = form.at(control_name);
         const std::string name(c.name);
         const ControlKind kind = control.kind;
         if (c.word == "type") {
             if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox)
                 return name + " is not a text box or list";
-            form.set_text(name, c.text);
+            form.set_text(control_name, c.text);
         } else if (c.word == "pick") {
             if (kind != ControlKind::ComboBox)
                 return name + " is not a list";
-            return pick(control, c.text);
+            return pick(control_name, c.text);
         } else if (c.word == "click") {
             if (kind != ControlKind::Button && kind != ControlKind::CheckBox)
                 return name + " is not a button or check box";
             if (!control.visible)
                 return name + " is hidden";
-            form.click(name);
+            form.click(control_name);
         } else if (c.word == "text") {
             if (!has_text(kind))
                 return name + " has no text";
@@ -140,10 +141,11 @@ class Scenario {
         return std::nullopt;
     }
 
-    std::optional<std::string> pick(const Control &list, std::string_view entry) {
+    std::optional<std::string> pick(calc::ControlName list_name, std::string_view entry) {
+        const Control &list = window_->form().at(list_name);
         for (std::size_t i = 0; i < list.entries.size(); ++i)
             if (list.entries[i] == entry) {
-                window_->form().choose_index(list.name, static_cast<int>(i));
+                window_->form().choose_index(list_name, static_cast<int>(i));
                 return std::nullopt;
             }
         return list.name + " has no entry " + std::string(entry);
@@ -175,7 +177,7 @@ void PrintedMessageBox::show(const std::string &text, int code, const std::strin
 int run_scenario(std::istream &in, std::ostream &out, std::ostream &err) {
     PrintedMessageBox message_box(out);
     std::unique_ptr<calc::CalculatorWindow> window;
-    const WindowOpener open = [&](WindowFactory make_window, char separator) {
+    const WindowOpener open = [&](programs::WindowFactory make_window, char separator) {
         window = make_window(separator, message_box);
         window->activate();
         return window.get();

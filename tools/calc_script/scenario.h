@@ -24,7 +24,7 @@ class PrintedMessageBox : public calc::MessageBox {
 // Makes the window of the scenario's open line and runs its activation
 // handling; the caller keeps the window and its message box.
 using WindowOpener =
-    std::function<calc::CalculatorWindow *(WindowFactory make_window, char separator)>;
+    std::function<calc::CalculatorWindow *(programs::WindowFactory make_window, char separator)>;
 
 // 0 when every line ran; 2 when one could not (the reason on err). The
 // window's messages are printed on out.

@@ -32,10 +32,10 @@ int main(int argc, char **argv) {
         return usage();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::string program = argv[1];
-    const WindowFactory factory = find_program(program);
-    if (!factory) {
-        std::cerr << "calc_shot: no program " << program << '\n';
+    const std::string name = argv[1];
+    const programs::Program *program = programs::find(name);
+    if (!program) {
+        std::cerr << "calc_shot: no program " << name << '\n';
         return 2;
     }
     int qt_argc = 1;
@@ -45,7 +45,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<calc::CalculatorWindow> window;
     std::unique_ptr<gui::FormView> view;
     // Showing the view runs the window's activation handling.
-    const WindowOpener open = [&](WindowFactory make_window, char separator) {
+    const WindowOpener open = [&](programs::WindowFactory make_window, char separator) {
         window = make_window(separator, message_box);
         view = std::make_unique<gui::FormView>(*window);
         view->show();
@@ -57,17 +57,17 @@ int main(int argc, char **argv) {
             std::cerr << "calc_shot: cannot read " << argv[3] << '\n';
             return 2;
         }
-        const WindowOpener open_program = [&](WindowFactory make_window, char separator) {
-            return make_window == factory ? open(make_window, separator) : nullptr;
+        const WindowOpener open_program = [&](programs::WindowFactory make_window, char separator) {
+            return make_window == program->make_window ? open(make_window, separator) : nullptr;
         };
         if (const int status = run_scenario(scenario, std::cout, std::cerr, open_program))
             return status;
         if (!window) {
-            std::cerr << "calc_shot: the scenario opens no window of " << program << '\n';
+            std::cerr << "calc_shot: the scenario opens no window of " << name << '\n';
             return 2;
         }
     } else {
-        open(factory, gui::system_decimal_separator());
+        open(program->make_window, gui::system_decimal_separator());
     }
     view->sync();
     if (!view->grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {

@@ -6,16 +6,16 @@ namespace web {
 
 std::unique_ptr<calc::CalculatorWindow>
 make_program_window(std::string_view program, char separator, calc::MessageBox &message_box) {
-    const WindowFactory factory = find_program(program);
-    if (!factory)
+    const programs::Program *row = programs::find(program);
+    if (!row)
         return nullptr;
-    return factory(separator, message_box);
+    return row->make_window(separator, message_box);
 }
 
 std::vector<std::string> web_program_names() {
     std::vector<std::string> names;
-    for (const std::string_view name : program_names())
-        names.emplace_back(name);
+    for (const programs::Program &row : programs::all())
+        names.emplace_back(row.name);
     return names;
 }
 

@@ -1,5 +1,5 @@
-// The programs the web module opens, by name: those of the suite's program
-// table, so that a program of the list needs nothing more on the web.
+// The programs the web module opens, by name: those of the suite's
+// registry, so that a program of the list needs nothing more on the web.
 #pragma once
 
 #include "calculator_window.h"
