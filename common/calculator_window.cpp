@@ -57,8 +57,12 @@ NoMessages no_messages;
 
 void CalculatorWindow::connect_press(std::function<bool()> press) {
     form_.on_click(ctl::cmdRaschet, [this, press = std::move(press)] {
-        if (press())
-            last_press_ = copy(no_messages);
+        if (!press())
+            return;
+        // The kept window keeps no earlier press of its own: presses do not
+        // pile up.
+        last_press_.reset();
+        last_press_ = copy(no_messages);
     });
 }
 

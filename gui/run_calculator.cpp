@@ -4,6 +4,7 @@
 #include "form_view.h"
 #include "program_icon.h"
 #include "qt_message_box.h"
+#include "sheet_actions.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -37,6 +38,7 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
     const std::unique_ptr<calc::CalculatorWindow> window =
         program.make_window(system_decimal_separator(), message_box);
     FormView view(*window);
+    new SheetActions(view, *window); // the view owns it
     message_box.set_parent(&view);
     if (after_activation)
         view.on_activated([&] { after_activation(view); });

@@ -3,78 +3,79 @@
 // whose output exceeds a required one, with the largest-output hint.
 #pragma once
 
-#include "calculator_window.h"
-#include "step_box.h"
+#include "convector_window.h"
+#include "melot_calculation.h"
+#include "melot_lists.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace melot {
 
-// The heights a width pick offers: those of "Мелот", only 85, or by the
-// model ("Мелот" all three, "Мелот В" only 120, no model chosen: unchanged).
-enum class Heights { melot, only_85, by_model };
-
-class MelotCalcWindow : public calc::CalculatorWindow {
-  public:
-    MelotCalcWindow(char decimal_separator, calc::MessageBox &message_box);
-    void activate() override;
-
-  private:
-    static const std::array<calc::StepperRow<MelotCalcWindow>, 2> steppers;
-
-    // Selection rules (melot_calc_window.cpp).
-    void model_picked();        // Combo2 Click
-    void width_picked();        // Combo4 Click
-    void height_picked();       // Combo1 Click
-    void material_picked();     // Combo7 Click
-    void slat_width_picked();   // Combo8 Click
-    void fixed_length_picked(); // Combo10 Click
-    void direction_picked();    // Combo3 Click
-    void fans_clicked();        // Check1 Click
-    void length_changed();      // Sekchia Change
-    void common_tail();         // Combo5, Combo6 and Combo9 Click, and the end of most picks
-
-    void refill(calc::ControlName list, std::initializer_list<std::string_view> entries);
-    void refill_fixed_lengths();
-    void refill_heights(Heights heights);
-    void show_length_box(bool shown);
-
-    void update_output_designation();
-    void update_selection_designation();
-    void show_max_output_hint();
-    std::string material_abbreviation();
-
-    // Shared by the hint and the calculation.
-    std::int16_t chosen_model() const;
-    bool fans_running() const;
-    bool natural_convection() const;
-    void set_exponent();
-    std::optional<double> temperature_factor() const;
-    std::string size_key() const;
-    std::optional<std::int16_t> catalogue_output(std::string_view key, std::int16_t length);
-
-    // The calculation (melot_calculation.cpp).
-    void calculate(); // cmdRaschet Click
-    std::optional<float> output_of_length(std::int16_t length, double factor);
-    void calculate_output(double factor);
-    void calculate_length(double factor);
-
-    float Delta_T = 0;
-    std::string Pribor;
+// The window-level variables of melot_calc beyond those of every convector
+// window, and the result of the last press that wrote its line.
+struct MelotVariables {
     std::string Tip_resh;
     std::int16_t L_Min = 0;
     std::int16_t L_Max = 0;
-    calc::Direction Napr_rasch = calc::Direction::output;
-    std::string myPribor;
     std::int16_t Mat_pl = 0;
     float Kof_N = 0;
     float myKof_resh = 0;
     std::array<std::int16_t, 9> L_Fix{};
+    std::optional<MelotResult> last_result;
+};
+
+// Only the search names the calculate button; the length steppers are
+// bounded by L_Min and L_Max.
+extern const calc::ConvectorSettings melot_settings;
+
+class MelotCalcWindow final
+    : public calc::ConvectorProgram<MelotCalcWindow, MelotVariables, melot_settings> {
+  public:
+    using ConvectorProgram::ConvectorProgram;
+    void activate() override;
+    std::optional<calc::CalculationRecord> last_calculation() const override;
+
+  private:
+    void connect_own() override;
+
+    // Selection rules (melot_calc_window.cpp).
+    void family_picked() override; // Combo2 Click: the model
+    void width_picked() override;  // Combo4 Click
+    void material_picked();        // Combo7 Click
+    void slat_width_picked();      // Combo8 Click
+    void fixed_length_picked();    // Combo10 Click
+    void fans_clicked();           // Check1 Click
+    void length_changed_in_search() override;
+    std::int16_t shortest_length() const override { return L_Min; }
+    std::int16_t longest_length() const override { return L_Max; }
+
+    void refill_fixed_lengths();
+    void refill_heights(Heights heights);
+    void show_length_box(bool shown);
+
+    void update_output_designation() override;
+    void update_selection_designation() override;
+    std::string grille_designation();
+    std::string material_abbreviation();
+    void show_max_output_hint() override;
+    std::string max_output_hint(Convection air);
+
+    // Shared by the hint and the press.
+    std::int16_t chosen_model() const;
+    Convection convection() const;
+    std::string size_key() const;
+
+    // The press (melot_press.cpp): reads the input, computes, and shows the
+    // result as message boxes and lines.
+    bool calculate() override;
+    MelotInput press_input() const;
+    bool show_result(const MelotResult &result);
+    void write_output_line(const MelotResult &result);
+    void write_length_lines(const MelotResult &result);
 };
 
 // The window as the program starts it.

@@ -1,152 +1,137 @@
-// The press of cmdRaschet in melot_calc: the output of the described
-// convector, or the shortest casing length whose output exceeds the
-// required one.
-#include "input_errors.h"
-#include "melot_calc_window.h"
-#include "melot_catalogue.h"
-#include "melot_names.h"
+#include "melot_calculation.h"
+
 #include "number_text.h"
-#include "result_lines.h"
 #include "single.h"
 
 #include <cmath>
-#include <vector>
 
 namespace melot {
-
-using calc::read_number;
-
 namespace {
 
-constexpr std::string_view result_prefix = "Теплоотдача прибора ";
-constexpr std::string_view natural_85_prefix = "Теплоотдача прибора min ";
-constexpr std::string_view fans_prefix = "Теплоотдача прибора max ";
-
-constexpr std::string_view length_field = "Длина кожуха";
-constexpr std::string_view gap_field = "Просвет между планками";
+using calc::ConvectorRefusal;
 
 // The lengths the search walks for the sizes without fixed lengths.
-constexpr std::int16_t first_search_length = 800;
-constexpr std::int16_t last_search_length = 5000;
-constexpr std::int16_t search_step = 100;
+constexpr auto search_lengths = calc::length_grid<800, 5000, 100>();
 
-// A height of 85 mm takes its length from the fixed-length list.
+// A height of 85 mm takes its lengths from the fixed-length list.
 constexpr double fixed_length_height = 85;
 
-std::string line(std::string_view prefix, std::string_view designation, std::string_view output) {
-    return std::string(prefix) + std::string(designation) + "=" + std::string(output) + " вт.";
+// Q(L): the catalogue output times the temperature and grille factors, in
+// this order, rounded to single and passed through text.
+calc::OutputOfLength output_of_length(const MelotInput &in, Convection convection, double factor,
+                                      float grille_factor, std::int16_t length) {
+    const auto nominal = catalogue_output(in.size_key, length, in.model, convection, in.separator);
+    if (!nominal)
+        return ConvectorRefusal::output_overflow;
+    const auto q = calc::output_through_text(static_cast<double>(static_cast<float>(*nominal)) *
+                                                 factor * static_cast<double>(grille_factor),
+                                             in.separator);
+    if (!q)
+        return ConvectorRefusal::result_out_of_range;
+    return calc::DeviceOutput{length, *nominal, *q};
+}
+
+// Output direction: the length of the box, or of the list for height 85.
+void calculate_output(const MelotInput &in, MelotResult &r, double factor) {
+    const double read = r.fixed_lengths ? in.list_length : in.box_length;
+    const auto length = calc::round_to_int16(read);
+    if (!length) {
+        r.press.refusal = ConvectorRefusal::length_out_of_range;
+        return;
+    }
+    const auto output = output_of_length(in, r.convection, factor, *r.grille_factor, *length);
+    if (const auto *refusal = std::get_if<ConvectorRefusal>(&output))
+        r.press.refusal = *refusal;
+    else
+        r.press.device = std::get<calc::DeviceOutput>(output);
+}
+
+// Search direction: no search for a required output of 0 or less, and no
+// candidates with no model chosen.
+void calculate_length(const MelotInput &in, MelotResult &r, double factor) {
+    calc::LengthSearch search;
+    if (in.required > 0) {
+        std::span<const std::int16_t> candidates;
+        if (r.convection != Convection::none)
+            candidates = r.fixed_lengths ? std::span<const std::int16_t>(in.fixed_lengths)
+                                         : std::span<const std::int16_t>(search_lengths);
+        search =
+            calc::search_length(candidates, calc::single(in.required), [&](std::int16_t length) {
+                return output_of_length(in, r.convection, factor, *r.grille_factor, length);
+            });
+    }
+    r.press.refusal = search.refusal;
+    r.press.not_found = search.not_found;
+    if (!search.refusal && r.convection != Convection::none)
+        r.press.device = search.device;
 }
 
 } // namespace
 
-void MelotCalcWindow::calculate() {
-    set_exponent();
-    if (!std::isfinite(Delta_T)) {
-        calc::report_head_out_of_range(*this);
-        return;
+Convection convection_of(std::int16_t model, bool fans_ticked) {
+    if (model == model_melot || (model == model_melot_v && !fans_ticked))
+        return Convection::natural;
+    if (model == model_melot_v)
+        return Convection::fans;
+    return Convection::none;
+}
+
+float exponent_of(Convection convection, float kept) {
+    if (convection == Convection::natural)
+        return natural_exponent;
+    if (convection == Convection::fans)
+        return fan_exponent;
+    return kept;
+}
+
+std::optional<double> melot_temperature_factor(float delta_t, float exponent) {
+    if (!(delta_t >= 0))
+        return std::nullopt;
+    const double factor =
+        std::pow(static_cast<double>(delta_t) / 70, static_cast<double>(exponent));
+    if (!std::isfinite(calc::single(factor)))
+        return std::nullopt;
+    return factor;
+}
+
+std::optional<std::int16_t> catalogue_output(std::string_view size_key, std::int16_t length,
+                                             std::int16_t model, Convection convection,
+                                             char separator) {
+    if (convection == Convection::fans)
+        return melot_fan_output(size_key, length, separator);
+    return melot_nominal_output(size_key, length, model, separator);
+}
+
+// The exponent first; then the head, the gap and the grille factor; then the
+// direction's output (any other direction computes nothing).
+MelotResult melot_calculation(const MelotInput &in) {
+    MelotResult r;
+    r.press.direction = in.direction;
+    r.convection = convection_of(in.model, in.fans_ticked);
+    r.fixed_lengths = in.height == fixed_length_height;
+    r.exponent = exponent_of(r.convection, in.exponent);
+    if (const auto refusal = calc::head_refusal(in.delta_t)) {
+        r.press.refusal = refusal;
+        return r;
     }
-    if (Delta_T < 0) {
-        calc::report_negative_head(*this);
-        return;
-    }
-    const auto factor = temperature_factor();
+    const auto factor = melot_temperature_factor(in.delta_t, r.exponent);
     if (!factor) {
-        calc::report_head_out_of_range(*this);
-        return;
+        r.press.refusal = ConvectorRefusal::head_out_of_range;
+        return r;
     }
-    const auto gap = calc::read_int16_input(*this, ctl::Combo9, gap_field);
-    if (!gap)
-        return;
-    myKof_resh = melot_grille_factor(Tip_resh, *gap, chosen_model());
-    const double f = calc::single(*factor);
-    if (Napr_rasch == calc::Direction::output)
-        calculate_output(f);
-    else if (Napr_rasch == calc::Direction::size)
-        calculate_length(f);
-}
-
-// Q(L): the catalogue output times the temperature and grille factors,
-// rounded to single and passed through text. Nothing, after a warning,
-// when the catalogue output or the product leaves its range.
-std::optional<float> MelotCalcWindow::output_of_length(std::int16_t length, double factor) {
-    const auto nominal = catalogue_output(size_key(), length);
-    if (!nominal) {
-        calc::report_output_overflow(*this);
-        return std::nullopt;
+    const auto gap = calc::round_to_int16(in.gap);
+    if (!gap) {
+        r.press.refusal = ConvectorRefusal::gap_out_of_range;
+        return r;
     }
-    const float product = calc::single(static_cast<double>(static_cast<float>(*nominal)) * factor *
-                                       static_cast<double>(myKof_resh));
-    if (!std::isfinite(product)) {
-        calc::report_result_out_of_range(*this);
-        return std::nullopt;
-    }
-    return static_cast<float>(read_number(calc::single_text(product, separator())));
-}
-
-void MelotCalcWindow::calculate_output(double factor) {
-    calc::Form &f = form();
-    const bool natural = natural_convection();
-    if (!natural && !fans_running())
-        return;
-    const bool fixed = read_number(f.text(ctl::Combo1)) == fixed_length_height;
-    if (natural && !fixed)
-        update_output_designation();
-    const auto length =
-        calc::read_int16_input(*this, fixed ? ctl::Combo10 : ctl::Sekchia, length_field);
-    if (!length)
-        return;
-    const auto q = output_of_length(*length, factor);
-    if (!q)
-        return;
-    const std::string_view prefix = !natural ? fans_prefix
-                                    : fixed  ? natural_85_prefix
-                                             : result_prefix;
-    f.set_text(ctl::Label5, line(prefix, Pribor, calc::single_text(*q, separator())));
-}
-
-void MelotCalcWindow::calculate_length(double factor) {
-    calc::Form &f = form();
-    const bool natural = natural_convection();
-    const bool fans = fans_running();
-    const bool fixed = read_number(f.text(ctl::Combo1)) == fixed_length_height;
-    std::int16_t length = 0;
-    float q = 0;
-    if (const double typed = read_number(f.text(ctl::Text1)); typed > 0) {
-        const float required = calc::single(typed);
-        std::vector<std::int16_t> candidates;
-        if (natural || fans) {
-            if (fixed)
-                candidates.assign(L_Fix.begin(), L_Fix.end());
-            else
-                for (int l = first_search_length; l <= last_search_length; l += search_step)
-                    candidates.push_back(static_cast<std::int16_t>(l));
-        }
-        bool found = false;
-        for (std::int16_t candidate : candidates) {
-            const auto output = output_of_length(candidate, factor);
-            if (!output)
-                return;
-            length = candidate;
-            q = *output;
-            if (q > required) {
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            calc::show_not_found(*this);
-    }
-    const std::string key = f.text(ctl::Combo2) + " " + f.text(ctl::Combo4) + "х" +
-                            f.text(ctl::Combo1) + "х" + calc::int16_text(length) + " " +
-                            f.text(ctl::Combo5);
-    if (natural && !fixed) {
-        update_output_designation();
-        f.set_text(ctl::Label5, line(result_prefix, key, calc::result_text(q, separator())));
-        f.set_text(ctl::Label10, key);
-    } else if (natural || fans) {
-        f.set_text(ctl::Label5, line(natural ? natural_85_prefix : fans_prefix, key,
-                                     calc::single_text(q, separator())));
-    }
+    r.grille_factor = melot_grille_factor(in.grille_key, *gap, in.model);
+    r.press.temperature_factor = calc::single(*factor);
+    const double f = static_cast<double>(r.press.temperature_factor);
+    if (in.direction == calc::Direction::output && r.convection != Convection::none)
+        calculate_output(in, r, f);
+    else if (in.direction == calc::Direction::size)
+        calculate_length(in, r, f);
+    return r;
 }
 
 } // namespace melot

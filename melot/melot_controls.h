@@ -19,17 +19,11 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace melot_temperature_place{
     {5400, 4080, 4575, 1695}, 3600, 7800, 5880, 7560, 5880, 7440, 7680, 6120};
 
-inline constexpr std::array<ControlRow, 4> melot_heading_controls{{
-    {"Form1",
-     ControlKind::Window,
-     "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель",
-     {1110, 1470, 10260, 7170}},
-    {"Label1",
-     ControlKind::Label,
-     "Конвектор типа Мелот",
-     {960, 120, 2895, 255},
-     {},
-     calc::bold_underlined_9},
+inline constexpr auto melot_window_controls = calc::convector_window_controls(
+    "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель",
+    "Конвектор типа Мелот", 2895);
+
+inline constexpr std::array<ControlRow, 2> melot_heading_controls{{
     {"Check1",
      ControlKind::CheckBox,
      "Вентиляторы вкл.",
@@ -48,10 +42,9 @@ inline constexpr std::array<ControlRow, 4> melot_heading_controls{{
 
 // The length box and its steppers, and the fixed-length list that start-up
 // moves over them.
-inline constexpr std::array<ControlRow, 4> melot_length_controls{{
-    {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1110, 975, 285}, "Frame1(0)"},
-    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1050, 255, 195}, "Frame1(0)"},
-    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1245, 255, 195}, "Frame1(0)"},
+inline constexpr auto melot_length_box = calc::convector_length_controls({1110, 1050, 1245});
+
+inline constexpr std::array<ControlRow, 1> melot_fixed_length_list{{
     {"Combo10", ControlKind::ComboBox, "Combo10", {1560, 1080, 1455, 315}, "Frame1(0)"},
 }};
 
@@ -68,35 +61,8 @@ inline constexpr std::array<ControlRow, 6> melot_grille_controls{{
     {"Combo9", ControlKind::ComboBox, "Combo9", {3240, 1200, 1455, 315}, "Frame1(2)"},
 }};
 
-inline constexpr std::array<ControlRow, 5> melot_result_controls{{
-    {"Label10",
-     ControlKind::Label,
-     "Label10",
-     {5280, 3000, 4575, 255},
-     {},
-     calc::bold_underlined_9,
-     Align::Center},
-    {"Label2",
-     ControlKind::Label,
-     "Введите необходимую теплоотдачу, вт.",
-     {5400, 3480, 3615, 255},
-     {},
-     calc::bold_8},
-    {"Text1", ControlKind::TextBox, "Text1", {9120, 3480, 855, 285}},
-    {"cmdRaschet",
-     ControlKind::Button,
-     "Произвести расчёт теплопроизводительности прибора",
-     {240, 5880, 6975, 375},
-     {},
-     calc::bold_8},
-    {"Label5",
-     ControlKind::Label,
-     "Теплоотдача прибора",
-     {240, 6480, 9855, 255},
-     {},
-     calc::bold_12,
-     Align::Right},
-}};
+inline constexpr auto melot_result_controls = calc::convector_result_controls(
+    {{5280, 3000, 4575, 255}, 3480, {240, 5880, 6975, 375}, {240, 6480, 9855, 255}});
 
 // The casing in perspective under its grille: the captions, the dimension
 // letters, and the lines (the casing outline two pixels wide).
@@ -131,9 +97,9 @@ inline constexpr std::array<ControlRow, 21> melot_sketch{{
 }};
 
 inline constexpr auto melot_calc_controls =
-    calc::join(melot_heading_controls, calc::convector_heading_controls(360), melot_length_controls,
-               melot_grille_controls, melot_sketch, melot_result_controls,
-               calc::temperature_block(melot_temperature_place));
+    calc::join(melot_window_controls, melot_heading_controls, calc::convector_heading_controls(360),
+               melot_length_box, melot_fixed_length_list, melot_grille_controls, melot_sketch,
+               melot_result_controls, calc::temperature_block(melot_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).
 static_assert(std::none_of(melot_calc_controls.begin(), melot_calc_controls.end(),

@@ -36,12 +36,15 @@ inline constexpr std::array ln_calc_chain_setup{in_search(calc::ctl::Combo3)};
 inline constexpr auto lidorna_calc_to_search = to_search(calc::ctl::Combo3, calc::ctl::Sekchia);
 inline constexpr std::array lidorna_calc_chain_setup{in_search(calc::ctl::Combo3)};
 
-inline constexpr auto melot_calc_to_search = to_search(melot::ctl::Combo3, melot::ctl::Text1);
-inline constexpr std::array melot_calc_chain_setup{in_search(melot::ctl::Combo3)};
+inline constexpr auto melot_calc_to_search =
+    to_search(calc::convector_ctl::Combo3, calc::convector_ctl::Text1);
+inline constexpr std::array melot_calc_chain_setup{in_search(calc::convector_ctl::Combo3)};
 
-inline constexpr auto tilvar_calc_to_search = to_search(tilvar::ctl::Combo3, tilvar::ctl::Text1);
+inline constexpr auto tilvar_calc_to_search =
+    to_search(calc::convector_ctl::Combo3, calc::convector_ctl::Text1);
 // The widths of "Тильвар плюс" differ in height and exchangers.
 inline constexpr std::array tilvar_calc_chain_setup{
-    FormStep{pick, tilvar::ctl::Combo2, "Тильвар плюс"}, in_search(tilvar::ctl::Combo3)};
+    FormStep{pick, calc::convector_ctl::Combo2, "Тильвар плюс"},
+    in_search(calc::convector_ctl::Combo3)};
 
 } // namespace programs::benchmark_steps

@@ -71,7 +71,7 @@ inline constexpr std::array<Program, 5> rows{{
         // picks the dependent lists.
         .benchmark = {.to_search = benchmark_steps::melot_calc_to_search,
                       .chain_setup = benchmark_steps::melot_calc_chain_setup,
-                      .chain_list = melot::ctl::Combo4,
+                      .chain_list = calc::convector_ctl::Combo4,
                       .chain_entries = {"200", "380"}},
         .walk_bounds = melot_walk_bounds,
     },
@@ -85,7 +85,7 @@ inline constexpr std::array<Program, 5> rows{{
         // As for melot_calc.
         .benchmark = {.to_search = benchmark_steps::tilvar_calc_to_search,
                       .chain_setup = benchmark_steps::tilvar_calc_chain_setup,
-                      .chain_list = tilvar::ctl::Combo4,
+                      .chain_list = calc::convector_ctl::Combo4,
                       .chain_entries = {"130", "230"}},
         .walk_bounds = tilvar_walk_bounds,
     },

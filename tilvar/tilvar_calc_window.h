@@ -4,55 +4,56 @@
 // with the largest-output hint.
 #pragma once
 
-#include "calculator_window.h"
-#include "step_box.h"
-#include "tilvar_lists.h"
+#include "convector_window.h"
+#include "tilvar_calculation.h"
+#include "tilvar_catalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tilvar {
 
-class TilvarCalcWindow : public calc::CalculatorWindow {
+// The window-level variables of tilvar_calc beyond those of every convector
+// window, and the result of the last press that wrote its line.
+struct TilvarVariables {
+    std::string myPribor1; // the exponent key of the last hint or press
+    std::optional<TilvarResult> last_result;
+};
+
+// The designations name the device on the calculate button; Label8 shows
+// in direction 0 only; the length steppers have fixed bounds, and the
+// lower message no unit.
+extern const calc::ConvectorSettings tilvar_settings;
+
+class TilvarCalcWindow final
+    : public calc::ConvectorProgram<TilvarCalcWindow, TilvarVariables, tilvar_settings> {
   public:
-    TilvarCalcWindow(char decimal_separator, calc::MessageBox &message_box);
+    using ConvectorProgram::ConvectorProgram;
     void activate() override;
+    std::optional<calc::CalculationRecord> last_calculation() const override;
 
   private:
-    static const std::array<calc::StepperRow<TilvarCalcWindow>, 2> steppers;
+    void connect_own() override;
 
-    void type_picked();       // Combo2 Click
-    void width_picked();      // Combo4 Click
-    void height_picked();     // Combo1 Click
-    void exchangers_picked(); // Combo5 Click
-    void connection_picked(); // Combo6 Click
-    void direction_picked();  // Combo3 Click
-    void length_changed();    // Sekchia Change
-    void calculate();         // cmdRaschet Click
+    // Selection rules (tilvar_calc_window.cpp); myPribor holds the output
+    // key of the last hint.
+    void family_picked() override; // Combo2 Click: the type
+    void width_picked() override;  // Combo4 Click
+    void height_picked() override; // Combo1 Click
+    std::int16_t shortest_length() const override { return tilvar::shortest_length; }
+    std::int16_t longest_length() const override { return tilvar::longest_length; }
 
-    void update_output_designation();
-    void update_selection_designation();
-    void show_max_output_hint();
-    // The designation of the current direction; in direction 1 after the
-    // hint.
-    void refresh_view();
-    void update_designation_of_direction();
+    void update_output_designation() override;
+    void update_selection_designation() override;
+    void show_max_output_hint() override;
 
-    void show_output_inputs();
-    void show_selection_inputs();
-
-    // Clears the list, fills it and chooses its first entry (which runs the
-    // list's Click).
-    void refill(calc::ControlName list, Entries entries);
-    std::int16_t chosen(calc::ControlName list) const;
-
-    float Delta_T = 0;
-    std::string Pribor;
-    calc::Direction Napr_rasch = calc::Direction::output;
-    std::string myPribor;  // the output key of the last hint
-    std::string myPribor1; // the exponent key of the last hint or press
+    // The press (tilvar_press.cpp): reads the input, computes, and shows the
+    // result as message boxes and lines.
+    bool calculate() override;
+    bool show_result(const TilvarResult &result);
 };
 
 // The window as the program starts it.

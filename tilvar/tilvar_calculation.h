@@ -1,26 +1,36 @@
-// The press of the calculate button in tilvar_calc: the output of the
+// What the press of tilvar_calc computes, as a value: the output of the
 // chosen convector, or the shortest length from 500 to 2200 mm whose output
 // exceeds the required one. Input the formulas cannot take (a head below 0
 // or beyond the single range, a length or an output beyond the 16-bit
-// range, an output beyond the single range) is refused with a warning and
-// no result line.
+// range, an output beyond the single range) is refused.
 #pragma once
 
-#include "calculator_window.h"
+#include "convector_calculation.h"
+#include "tilvar_catalogue.h"
 #include "tilvar_model.h"
 
-#include <string>
+#include <cstdint>
 
 namespace tilvar {
 
-// Direction 0: "Теплоотдача прибора " + the designation + "=" + the output
-// + " вт." into Label5, and Label8 hidden.
-void calculate_device_output(calc::CalculatorWindow &window, const ModelKeys &keys, float delta_t,
-                             const std::string &designation);
+// What the press reads from the window.
+struct TilvarInput {
+    calc::Direction direction = calc::Direction::output;
+    ModelKeys keys;
+    std::int16_t connection = connection_direct; // the chosen index of Combo6, -1 for none
+    float delta_t = 0;
+    double length = 0;   // the number of the length box (direction 0)
+    double required = 0; // the number of the required-output box (direction 1)
+    char separator = ',';
+};
 
-// Direction 1: the length found for the output typed into Text1, its result
-// line in Label5 and its designation in Label10; the not-found warning and
-// the line for 2200 mm when no length exceeds it.
-void calculate_length(calc::CalculatorWindow &window, const ModelKeys &keys, float delta_t);
+// What it used and found: the model's exponent increment m (the head ratio
+// is raised to 1 + m) and the press result, with the device of the line.
+struct TilvarResult {
+    calc::ConvectorResult press;
+    float exponent_increment = 0;
+};
+
+TilvarResult tilvar_calculation(const TilvarInput &input);
 
 } // namespace tilvar

@@ -15,6 +15,10 @@ namespace tilvar {
 inline constexpr std::int16_t connection_direct = 0; // "Прямое"
 inline constexpr std::int16_t connection_valve = 1;  // "Термоклапан"
 
+// The casing lengths the window steps between and the search walks, mm.
+inline constexpr std::int16_t shortest_length = 500;
+inline constexpr std::int16_t longest_length = 2200;
+
 // The exponent increment m of the model (the temperature ratio is raised to
 // 1 + m); 0 for a key without a row.
 float tilvar_exponent(std::string_view key);

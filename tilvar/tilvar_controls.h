@@ -18,48 +18,21 @@ using calc::ControlRow;
 inline constexpr calc::TemperatureBlockPlace tilvar_temperature_place{
     {240, 3480, 4935, 1695}, 3840, 5760, 4680, 5520, 4680, 5400, 5640, 4920};
 
-inline constexpr std::array<ControlRow, 12> tilvar_own_controls{{
-    {"Form1",
-     ControlKind::Window,
-     "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель",
-     {1110, 1470, 10260, 7170}},
-    {"Label1",
-     ControlKind::Label,
-     "Конвектор типа Тильвар",
-     {960, 120, 3135, 255},
-     {},
-     calc::bold_underlined_9},
-    {"Sekchia", ControlKind::TextBox, "Длина", {3240, 1230, 975, 285}, "Frame1(0)"},
-    {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 1170, 255, 195}, "Frame1(0)"},
-    {"Cmd_sec_minus", ControlKind::Button, "-", {4420, 1360, 255, 195}, "Frame1(0)"},
+inline constexpr auto tilvar_window_controls = calc::convector_window_controls(
+    "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель",
+    "Конвектор типа Тильвар", 3135);
+
+inline constexpr auto tilvar_length_box = calc::convector_length_controls({1230, 1170, 1360});
+
+inline constexpr std::array<ControlRow, 1> tilvar_picture{{
     {"Picture1", ControlKind::Picture, "", {5400, 1200, 4575, 1890}},
-    {"Label10",
-     ControlKind::Label,
-     "Label10",
-     {5400, 3240, 4575, 375},
-     {},
-     calc::bold_underlined_9,
-     Align::Center},
-    {"Label2",
-     ControlKind::Label,
-     "Введите необходимую теплоотдачу, вт.",
-     {5400, 3960, 3615, 255},
-     {},
-     calc::bold_8},
-    {"Text1", ControlKind::TextBox, "Text1", {9120, 3960, 855, 285}},
-    {"cmdRaschet",
-     ControlKind::Button,
-     "Произвести расчёт теплопроизводительности прибора",
-     {120, 5280, 9855, 375},
-     {},
-     calc::bold_8},
-    {"Label5",
-     ControlKind::Label,
-     "Теплоотдача прибора",
-     {120, 6000, 9855, 255},
-     {},
-     calc::bold_12,
-     Align::Right},
+}};
+
+inline constexpr auto tilvar_result_controls = calc::convector_result_controls(
+    {{5400, 3240, 4575, 375}, 3960, {120, 5280, 9855, 375}, {120, 6000, 9855, 255}});
+
+// The label below the result line; the window only shows and hides it.
+inline constexpr std::array<ControlRow, 1> tilvar_flow_label{{
     {"Label8",
      ControlKind::Label,
      "Расход теплоносителя",
@@ -106,7 +79,8 @@ inline constexpr std::array<ControlRow, 21> tilvar_sketch{{
 }};
 
 inline constexpr auto tilvar_calc_controls =
-    calc::join(tilvar_own_controls, calc::convector_heading_controls(480), tilvar_sketch,
+    calc::join(tilvar_window_controls, tilvar_length_box, tilvar_picture, tilvar_result_controls,
+               tilvar_flow_label, calc::convector_heading_controls(480), tilvar_sketch,
                calc::temperature_block(tilvar_temperature_place));
 
 // Every row of the table names its control (no row left over by the count).

@@ -2,15 +2,16 @@
 // type or a width refills the other lists.
 #pragma once
 
+#include "convector_lists.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace tilvar {
 
-using Entries = std::span<const std::string_view>;
+using calc::Entries;
 
 // The types by their position in Combo2.
 inline constexpr std::int16_t type_base = 0;
@@ -20,8 +21,6 @@ inline constexpr std::int16_t type_plus = 2;
 inline constexpr std::array<std::string_view, 3> type_entries{"Тильвар", "Тильвар мини",
                                                               "Тильвар плюс"};
 inline constexpr std::array<std::string_view, 2> connection_entries{"Прямое", "Термоклапан"};
-inline constexpr std::array<std::string_view, 2> direction_entries{"теплоотдачи прибора",
-                                                                   "по заданной теплоотдаче"};
 
 // What the lists hold at start: the base type's entries.
 inline constexpr std::array<std::string_view, 1> base_widths{"110"};

@@ -1,7 +1,6 @@
 // How the tilvar_calc window names and computes its device: the model keys
-// the catalogue is looked up with, the designation texts, the temperature
-// factor, the output of a nominal output at the head, and the hint of the
-// largest output. Pure functions of the lists' texts and the head.
+// the catalogue is looked up with, the temperature factor and the hint of
+// the largest output. Pure functions of the lists' texts and the head.
 #pragma once
 
 #include "form.h"
@@ -24,16 +23,8 @@ ModelKeys model_keys(const calc::Form &form);
 // The chosen position of Combo6; -1 when none is chosen.
 std::int16_t connection_index(const calc::Form &form);
 
-// type " " width "х" height "х" length " " exchangers, the length as given.
-std::string designation(const calc::Form &form, std::string_view length);
-
 // (Delta_T / 70) raised to 1 + m, in double precision.
 double temperature_factor(float delta_t, float m);
-
-// The output of a nominal output at a temperature factor: the single
-// product written as text and read back, so that on a "," system only its
-// whole part is kept. Nothing when the product leaves the single range.
-std::optional<float> convector_output(std::int16_t nominal, float factor, char separator);
 
 // "<" and the output at 2200 mm less 40 W: the product in double precision
 // written as text and read back first. Empty when the head is below 0 or

@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "calculation_sheet.h"
+#include "coolant_regimes.h"
 #include "number_text.h"
 #include "programs.h"
 
@@ -73,6 +75,11 @@ class Scenario {
             return "the first command must be open";
         if (c.word == "var")
             return var(c.name);
+        if (c.word == "sheet" || c.word == "regimes") {
+            if (!c.name.empty())
+                return std::string(c.word) + " takes no name";
+            return c.word == "sheet" ? sheet() : regimes();
+        }
         const auto control = window_->form().name_of(c.name);
         if (!control)
             return "no control " + std::string(c.name);
@@ -99,6 +106,26 @@ class Scenario {
         if (!value)
             return "no variable " + std::string(name);
         out_ << name << " = " << variable_text(*value) << '\n';
+        return std::nullopt;
+    }
+
+    std::optional<std::string> sheet() {
+        for (const std::string &line : calc::sheet_text_lines(calc::calculation_sheet(*window_)))
+            out_ << "sheet: " << escaped(line) << '\n';
+        return std::nullopt;
+    }
+
+    std::optional<std::string> regimes() {
+        const auto results = calc::results_at_regimes(*window_);
+        if (!results)
+            return "the window cannot be copied";
+        for (const calc::RegimeResult &result : *results) {
+            out_ << "regime " << escaped(calc::regime_name(result)) << ": "
+                 << escaped(result.result);
+            for (const calc::ShownMessage &message : result.messages)
+                out_ << " [" << message.code << ' ' << escaped(message.text) << ']';
+            out_ << '\n';
+        }
         return std::nullopt;
     }
 

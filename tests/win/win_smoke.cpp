@@ -1,0 +1,224 @@
+// win_smoke PROGRAM.exe: starts a program of the suite as a user does and
+// checks its real window against the window model of the same program,
+// activated headless: the caption, and every control's text, entries,
+// chosen entry, tick, visibility and place. Then the window is closed with
+// Alt+F4, and once more started and closed with WM_CLOSE; each time the
+// program must end at once with status 0.
+#include "control_text.h"
+#include "dpi.h"
+#include "form_window.h"
+#include "programs_by_name.h"
+#include "utf16.h"
+#include "windows_api.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::Control;
+using calc::ControlKind;
+
+class SilentMessageBox : public calc::MessageBox {
+  public:
+    void show(const std::string &, int, const std::string &) override {}
+};
+
+struct Started {
+    PROCESS_INFORMATION process{};
+    HWND window = nullptr;
+};
+
+struct Search {
+    DWORD process_id;
+    HWND found;
+};
+
+HWND window_of(DWORD process_id) {
+    Search search{process_id, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM l) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(l);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hwnd, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (owner == s->process_id && IsWindowVisible(hwnd) &&
+                std::wstring(name) == L"HeatingCalculatorWindow") {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool start(const std::wstring &exe, Started &started) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + exe + L"\"";
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started.process))
+        return false;
+    WaitForInputIdle(started.process.hProcess, 20000);
+    for (int tries = 0; tries < 200 && !started.window; ++tries) {
+        started.window = window_of(started.process.dwProcessId);
+        if (!started.window)
+            Sleep(50);
+    }
+    return started.window != nullptr;
+}
+
+// Waits for the program's end; its status, or -1 when it did not end.
+long ended(Started &started) {
+    DWORD status = 0;
+    const bool done = WaitForSingleObject(started.process.hProcess, 10000) == WAIT_OBJECT_0 &&
+                      GetExitCodeProcess(started.process.hProcess, &status);
+    CloseHandle(started.process.hThread);
+    CloseHandle(started.process.hProcess);
+    return done ? static_cast<long>(status) : -1;
+}
+
+class Check {
+  public:
+    explicit Check(HWND window) : window_(window), dpi_(win::window_dpi(window)) {}
+
+    void equal(const std::string &what, const std::wstring &shown, const std::string &wanted) {
+        if (shown != win::utf16(wanted))
+            fail(what + ": shows \"" + win::utf8(shown) + "\", the model \"" + wanted + "\"");
+    }
+
+    void fail(const std::string &why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        ++failures_;
+    }
+
+    int failures() const { return failures_; }
+
+    // The native window of a control: an item of its frame's or of the
+    // window's own.
+    HWND item(const calc::Form &form, const Control &control) {
+        const Control *parent = control.parent.empty() ? nullptr : form.find(control.parent);
+        const bool in_panel =
+            parent && (parent->kind == ControlKind::Frame || parent->kind == ControlKind::Picture);
+        const HWND container = in_panel ? item(form, *parent) : window_;
+        const auto index = static_cast<int>(&control - form.controls().data());
+        return GetDlgItem(container, win::FormWindow::first_control_id + index);
+    }
+
+    void place(const Control &control, HWND hwnd) {
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT *>(&rect), 2);
+        const calc::Twips &p = control.place;
+        const auto px = [this](int twips) { return win::twips_to_pixels(twips, dpi_); };
+        const bool fitted = control.kind == ControlKind::Label;  // may be wider
+        const bool list = control.kind == ControlKind::ComboBox; // as high as its field
+        if (rect.left != px(p.left) || rect.top != px(p.top) ||
+            (!fitted && rect.right - rect.left != px(p.width)) ||
+            (!fitted && !list && rect.bottom - rect.top != px(p.height)))
+            fail(control.name + ": not at its place");
+    }
+
+  private:
+    HWND window_;
+    unsigned dpi_;
+    int failures_ = 0;
+};
+
+void check_control(Check &check, const calc::Form &form, const Control &control) {
+    const HWND hwnd = check.item(form, control);
+    if (!hwnd) {
+        check.fail(control.name + ": no window");
+        return;
+    }
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    if (((style & WS_VISIBLE) != 0) != control.visible)
+        check.fail(control.name + (control.visible ? ": hidden" : ": shown"));
+    if (control.kind != ControlKind::Picture)
+        check.equal(control.name, win::window_text(hwnd), control.text);
+    if (control.kind == ControlKind::ComboBox) {
+        const std::vector<std::wstring> entries = win::list_entries(hwnd);
+        if (entries.size() != control.entries.size())
+            check.fail(control.name + ": not the model's entries");
+        for (std::size_t i = 0; i < entries.size() && i < control.entries.size(); ++i)
+            check.equal(control.name + " entry", entries[i], control.entries[i]);
+        if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != control.index)
+            check.fail(control.name + ": not the model's chosen entry");
+    }
+    if (control.kind == ControlKind::CheckBox &&
+        (SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) != control.ticked)
+        check.fail(control.name + ": not the model's tick");
+    check.place(control, hwnd);
+}
+
+int check_window(HWND window, win::WindowFactory factory) {
+    SilentMessageBox boxes;
+    const auto model = factory(win::system_decimal_separator(), boxes);
+    model->activate();
+    Check check(window);
+    const calc::Form &form = model->form();
+    for (const Control &control : form.controls()) {
+        if (control.kind == ControlKind::Window)
+            check.equal("the caption", win::window_text(window), control.text);
+        else if (control.kind != ControlKind::Line)
+            check_control(check, form, control);
+    }
+    return check.failures();
+}
+
+void press_alt_f4(HWND window) {
+    SetForegroundWindow(window);
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, keys, static_cast<int>(sizeof(INPUT)));
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv) {
+    if (argc != 2) {
+        std::fputs("usage: win_smoke PROGRAM.exe\n", stderr);
+        return 2;
+    }
+    const std::wstring exe = argv[1];
+    const std::string program = win::utf8(std::filesystem::path(exe).stem().wstring());
+    const win::WindowFactory factory = win::program_by_name(program);
+    if (!factory) {
+        std::fprintf(stderr, "win_smoke: no program %s\n", program.c_str());
+        return 2;
+    }
+    int failures = 0;
+    Started first;
+    if (!start(exe, first)) {
+        std::fprintf(stderr, "%s: no window\n", program.c_str());
+        return 1;
+    }
+    failures += check_window(first.window, factory);
+    press_alt_f4(first.window);
+    if (const long status = ended(first); status != 0) {
+        std::fprintf(stderr, "%s: after Alt+F4 the program %s\n", program.c_str(),
+                     status < 0 ? "goes on" : "ended with an error");
+        ++failures;
+    }
+    Started second;
+    if (!start(exe, second)) {
+        std::fprintf(stderr, "%s: no window the second time\n", program.c_str());
+        return 1;
+    }
+    PostMessageW(second.window, WM_CLOSE, 0, 0);
+    if (const long status = ended(second); status != 0) {
+        std::fprintf(stderr, "%s: after WM_CLOSE the program %s\n", program.c_str(),
+                     status < 0 ? "goes on" : "ended with an error");
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,107 @@
+// The Win32 view of a calculator window: one native control per control of
+// its form model, placed by the model's twips at the DPI of the window's
+// monitor, and the user's typing, picks and clicks fed back into the model.
+// The view keeps no state of the program: after every handled user action
+// it brings all controls back in line with the model, and what it writes
+// into the controls itself is never taken for the user's doing.
+#pragma once
+
+#include "calculator_window.h"
+#include "gdi_fonts.h"
+
+#include "windows_api.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace win {
+
+class FormWindow {
+  public:
+    explicit FormWindow(calc::CalculatorWindow &window);
+    ~FormWindow();
+    FormWindow(const FormWindow &) = delete;
+    FormWindow &operator=(const FormWindow &) = delete;
+
+    HWND handle() const { return hwnd_; }
+
+    // The native control drawn for the named control (the window itself for
+    // the window); nullptr for a line, which the view draws, for a name the
+    // table lacks, and before the window is first shown.
+    HWND control(std::string_view name) const;
+
+    // The control's dialog item number: its row in the control table, from
+    // first_control_id on.
+    static constexpr int first_control_id = 3000;
+
+    // The first time, runs the window's activation handling, makes the
+    // controls as the model then stands, and shows the window with the
+    // focus on its first tab stop.
+    void show(int show_command = SW_SHOWNORMAL);
+
+    // The keys of the window, for the message loop: Tab and Shift+Tab go
+    // through the window's stops in their order; Enter presses a focused
+    // push button, else the calculate button (an open drop-down keeps Enter
+    // for its choice). True when the message has been used.
+    bool pre_translate(const MSG &message);
+
+    // Texts, captions, entries, chosen index, tick, visibility and place of
+    // every control as the model holds them; feeds nothing back.
+    void sync();
+
+    int pixels(int twips) const;
+
+    // Runs once the window has been destroyed (closed by the user).
+    void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
+
+  private:
+    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    static LRESULT CALLBACK panel_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+    LRESULT window_message(UINT message, WPARAM w, LPARAM l);
+    LRESULT panel_message(HWND panel, UINT message, WPARAM w, LPARAM l);
+
+    void create_controls();
+    HWND create(std::size_t index);
+    HWND container(const calc::Control &control);
+    void stack_controls();
+    HWND next_stop(bool backwards) const;
+    void focus_stop(HWND stop);
+    std::optional<std::size_t> index_of(HWND hwnd) const;
+
+    void command(int id, int code, HWND from);
+    void sync_control(std::size_t index);
+    void sync_label(std::size_t index);
+    // width: of the label's caption, where it differs from the table's.
+    void sync_place(std::size_t index, int width = -1);
+    void sync_lines();
+    void change_dpi(unsigned dpi, const RECT &suggested);
+    LRESULT control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l);
+    void paint_panel(HWND panel);
+    void paint_window();
+
+    // Runs one user action on the model, then shows the model's state.
+    template <typename Action> void handle(Action action) {
+        action(window_.form());
+        sync();
+    }
+
+    calc::CalculatorWindow &window_;
+    HWND hwnd_ = nullptr;
+    std::vector<HWND> items_; // by control index; nullptr for the window and lines
+    std::vector<std::size_t> tab_stops_;
+    unsigned dpi_ = 96;
+    std::unique_ptr<FontSet> fonts_;
+    HBRUSH picture_brush_ = nullptr;
+    bool syncing_ = false;
+    bool activated_ = false;
+    bool created_ = false; // the controls, made at the first show
+    HWND focus_before_deactivation_ = nullptr;
+    std::vector<calc::Control> drawn_lines_;
+    std::function<void()> on_destroyed_;
+};
+
+} // namespace win

@@ -1,0 +1,60 @@
+#include "gdi_fonts.h"
+
+#include <cmath>
+#include <cwchar>
+
+namespace win {
+namespace {
+
+int CALLBACK note_found(const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found) {
+    *reinterpret_cast<bool *>(found) = true;
+    return 0; // one is enough
+}
+
+bool has_cyrillic_face(const wchar_t *face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = RUSSIAN_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, note_found, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+bool same(const calc::Font &a, const calc::Font &b) {
+    return a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
+} // namespace
+
+const std::wstring &interface_face() {
+    static const std::wstring face =
+        has_cyrillic_face(L"MS Sans Serif") ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+    return face;
+}
+
+FontSet::~FontSet() {
+    for (const Made &made : made_)
+        DeleteObject(made.handle);
+}
+
+HFONT FontSet::font(const calc::Font &font) {
+    for (const Made &made : made_)
+        if (same(made.font, font))
+            return made.handle;
+    LOGFONTW spec{};
+    // A character height of the size in points, as the window data gives it.
+    spec.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
+    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = font.italic ? TRUE : FALSE;
+    spec.lfUnderline = font.underline ? TRUE : FALSE;
+    spec.lfCharSet = RUSSIAN_CHARSET;
+    std::wcsncpy(spec.lfFaceName, interface_face().c_str(), LF_FACESIZE - 1);
+    const HFONT handle = CreateFontIndirectW(&spec);
+    made_.push_back({font, handle});
+    return handle;
+}
+
+} // namespace win

@@ -1,0 +1,83 @@
+#include "program_start.h"
+
+#include "form_window.h"
+#include "message_loop.h"
+#include "utf16.h"
+#include "win_message_box.h"
+#include "windows_api.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+
+namespace win {
+namespace {
+
+bool asked_for_version() {
+    int count = 0;
+    LPWSTR *arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const bool asked = arguments && count == 2 && std::wstring(arguments[1]) == L"--version";
+    LocalFree(arguments);
+    return asked;
+}
+
+// A program without a console of its own writes to the one it was started
+// from, or to where its output was sent.
+void print(const std::string &line) {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (!out || out == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
+    }
+    DWORD written = 0;
+    const std::wstring wide = utf16(line);
+    if (GetFileType(out) == FILE_TYPE_CHAR &&
+        WriteConsoleW(out, wide.c_str(), static_cast<DWORD>(wide.size()), &written, nullptr))
+        return;
+    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+} // namespace
+
+// The programs read numbers with "." only and stop at any other character.
+// A separator other than "." (the comma of a Russian system, or one that is
+// no single ASCII character at all) therefore behaves like the comma: a
+// written result is cut at the separator and the programs show whole
+// watts. Writing "," for such a separator keeps that behaviour and keeps
+// every text the programs write in plain ASCII digits and signs.
+char system_decimal_separator() {
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0 &&
+        std::wstring(separator) == L".")
+        return '.';
+    return ',';
+}
+
+int run_program(WindowFactory make_window, const char *name, int show_command,
+                const AfterFirstPaint &after_first_paint) {
+    if (asked_for_version()) {
+        print(std::string(name) + " " + CALC_VERSION + "\n");
+        return 0;
+    }
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WinMessageBox message_box;
+    const std::unique_ptr<calc::CalculatorWindow> window =
+        make_window(system_decimal_separator(), message_box);
+    FormWindow view(*window);
+    message_box.set_view(&view);
+    view.on_destroyed([] { PostQuitMessage(0); });
+    view.show(show_command);
+    if (after_first_paint) {
+        RedrawWindow(view.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        after_first_paint(view);
+    }
+    const int status = run_message_loop(view);
+    message_box.set_view(nullptr);
+    return status;
+}
+
+} // namespace win

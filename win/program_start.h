@@ -1,0 +1,33 @@
+// The start of every Windows calculator program: its --version, the
+// system's decimal separator, the message box, the window model, its view,
+// and the messages until the window is closed.
+#pragma once
+
+#include "calculator_window.h"
+#include "message_box.h"
+
+#include <functional>
+#include <memory>
+
+namespace win {
+
+class FormWindow;
+
+using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
+                                                                  calc::MessageBox &message_box);
+
+// The separator the window model writes numbers with: "." where the user's
+// locale writes decimals with a point, "," otherwise.
+char system_decimal_separator();
+
+// Runs once the window has been shown and painted the first time.
+using AfterFirstPaint = std::function<void(FormWindow &view)>;
+
+// With --version, prints "PROGRAM VERSION" where a console is attached and
+// ends; otherwise shows the window that make_window builds and runs until it
+// is closed. The programs pass no after_first_paint; the start-up harness
+// passes one that ends the run there.
+int run_program(WindowFactory make_window, const char *name, int show_command,
+                const AfterFirstPaint &after_first_paint = {});
+
+} // namespace win

@@ -1,0 +1,326 @@
+#include "scenario.h"
+
+#include "box_watch.h"
+#include "control_text.h"
+#include "form_window.h"
+#include "message_loop.h"
+#include "programs_by_name.h"
+#include "real_input.h"
+#include "script_line.h"
+#include "utf16.h"
+#include "win_message_box.h"
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win_script {
+namespace {
+
+using calc::Control;
+using calc::ControlKind;
+using Failure = std::optional<std::string>;
+
+bool has_text(ControlKind kind) {
+    return kind != ControlKind::Line && kind != ControlKind::Picture;
+}
+
+// Milliseconds without a message after which the window is taken to have
+// done all that an action set off.
+constexpr DWORD quiet_time = 2;
+
+// After the window first shows: the display's own events (mapping, focus)
+// come in a little later.
+constexpr DWORD quiet_time_at_open = 50;
+
+class Scenario {
+  public:
+    explicit Scenario(Output &out)
+        : out_(out), watch_([this](const SeenBox &box) { print_box(box); }) {}
+
+    ~Scenario() {
+        message_box_.set_view(nullptr);
+        view_.reset();
+    }
+
+    Failure run(const Command &c) {
+        if (c.word == "open")
+            return open(c);
+        if (!window_)
+            return "the first command must be open";
+        if (c.word == "var")
+            return var(c.name);
+        const Control *control = window_->form().find(c.name);
+        if (!control)
+            return "no control " + std::string(c.name);
+        return act(c, *control);
+    }
+
+    // The program's window, once the scenario has opened it.
+    HWND window() {
+        if (!view_)
+            return nullptr;
+        settle();
+        return view_->handle();
+    }
+
+  private:
+    Failure open(const Command &c) {
+        if (window_)
+            return "only one open per scenario";
+        const win::WindowFactory factory = win::program_by_name(c.name);
+        if (!factory)
+            return "no program " + std::string(c.name);
+        if (c.text != "," && c.text != ".")
+            return "the decimal separator must be , or .";
+        window_ = factory(c.text.front(), message_box_);
+        view_ = std::make_unique<win::FormWindow>(*window_);
+        message_box_.set_view(view_.get());
+        view_->show();
+        SetForegroundWindow(view_->handle());
+        settle(quiet_time_at_open);
+        return std::nullopt;
+    }
+
+    Failure var(std::string_view name) {
+        const auto value = window_->variable(name);
+        if (!value)
+            return "no variable " + std::string(name);
+        out_.line(std::string(name) + " = " + variable_text(*value));
+        return std::nullopt;
+    }
+
+    Failure act(const Command &c, const Control &control) {
+        const std::string name(c.name);
+        const ControlKind kind = control.kind;
+        const HWND hwnd = view_->control(name);
+        if (c.word == "type") {
+            if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox)
+                return name + " is not a text box or list";
+            return type(name, hwnd, kind, c.text);
+        }
+        if (c.word == "pick") {
+            if (kind != ControlKind::ComboBox)
+                return name + " is not a list";
+            return pick(name, hwnd, c.text);
+        }
+        if (c.word == "click") {
+            if (kind != ControlKind::Button && kind != ControlKind::CheckBox)
+                return name + " is not a button or check box";
+            if (!shown(control, hwnd))
+                return name + " is hidden";
+            return press_button(name, hwnd);
+        }
+        if (c.word == "text") {
+            if (!has_text(kind))
+                return name + " has no text";
+            out_.line(name + ": " + escaped(win::utf8(win::window_text(hwnd))));
+        } else if (c.word == "shown") {
+            out_.line(name + ": " + (shown(control, hwnd) ? "shown" : "hidden"));
+        } else if (c.word == "list") {
+            if (kind != ControlKind::ComboBox)
+                return name + " is not a list";
+            print_list(name, hwnd);
+        } else if (c.word == "ticked") {
+            if (kind != ControlKind::CheckBox)
+                return name + " is not a check box";
+            const bool ticked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            out_.line(name + ": " + (ticked ? "ticked" : "unticked"));
+        } else {
+            return "unknown command " + std::string(c.word);
+        }
+        return std::nullopt;
+    }
+
+    // A click where the button can be seen, else Tab to it and Space.
+    Failure press_button(const std::string &name, HWND button) {
+        if (const auto point = visible_point(button)) {
+            win_script::click(button, *point);
+        } else {
+            if (!reach_by_tab(button))
+                return name + " cannot be reached";
+            press(VK_SPACE);
+        }
+        settle();
+        return std::nullopt;
+    }
+
+    // The field gets the focus (a click on it, or Tab where other controls
+    // cover it), its text is selected whole (Home, then Shift+End) and the
+    // new text comes in as one edit: pasted with Ctrl+V, or the selection
+    // deleted for an empty text.
+    Failure type(const std::string &name, HWND control, ControlKind kind, std::string_view text) {
+        const HWND field = kind == ControlKind::ComboBox ? list_field(control) : control;
+        if (const auto point = visible_point(field))
+            win_script::click(field, *point);
+        else if (!reach_by_tab(control))
+            return name + " cannot be reached";
+        settle();
+        press(VK_HOME);
+        press_with(VK_SHIFT, VK_END);
+        settle();
+        if (text.empty()) {
+            press(VK_DELETE);
+        } else {
+            if (!copy_to_clipboard(watch_.window(), win::utf16(text)))
+                return std::string("the clipboard cannot be had");
+            press_with(VK_CONTROL, 'V');
+        }
+        settle();
+        return std::nullopt;
+    }
+
+    // The drop-down opens by a click on its arrow, and the entry is
+    // clicked in it (scrolled into sight first where the list is long).
+    Failure pick(const std::string &name, HWND combo, std::string_view text) {
+        const std::vector<std::wstring> entries = win::list_entries(combo);
+        const std::wstring wanted = win::utf16(text);
+        std::size_t index = 0;
+        while (index < entries.size() && entries[index] != wanted)
+            ++index;
+        if (index == entries.size())
+            return name + " has no entry " + std::string(text);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(combo, &info);
+        const RECT &arrow = info.rcButton;
+        const POINT middle{(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2};
+        if (seen_at(combo, middle)) {
+            win_script::click(combo, middle);
+        } else {
+            // Covered: Tab to the list and F4 opens its drop-down.
+            if (!reach_by_tab(combo))
+                return name + " cannot be reached";
+            press(VK_F4);
+        }
+        settle();
+        if (!SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
+            return name + "'s drop-down does not open";
+        const auto i = static_cast<WPARAM>(index);
+        RECT item{};
+        RECT inside{};
+        GetClientRect(info.hwndList, &inside);
+        SendMessageW(info.hwndList, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+        if (item.top < inside.top || item.bottom > inside.bottom) {
+            SendMessageW(info.hwndList, LB_SETTOPINDEX, i, 0);
+            SendMessageW(info.hwndList, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+        }
+        win_script::click(info.hwndList,
+                          {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        settle();
+        return std::nullopt;
+    }
+
+    static HWND list_field(HWND combo) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(combo, &info);
+        return info.hwndItem;
+    }
+
+    // Whether the mouse at the point of the window's client area is over the
+    // window (or a part of it), not over another that covers it.
+    static bool seen_at(HWND window, POINT point) {
+        ClientToScreen(window, &point);
+        const HWND under = WindowFromPoint(point);
+        return under == window || IsChild(window, under);
+    }
+
+    // The middle of the window, or else the first point of a grid over it
+    // that can be seen.
+    static std::optional<POINT> visible_point(HWND window) {
+        RECT client{};
+        GetClientRect(window, &client);
+        const LONG width = client.right - client.left;
+        const LONG height = client.bottom - client.top;
+        const POINT middle{client.left + width / 2, client.top + height / 2};
+        if (seen_at(window, middle))
+            return middle;
+        constexpr int steps = 8;
+        for (int i = 1; i < steps; ++i)
+            for (int j = 1; j < steps; ++j) {
+                const POINT point{client.left + width * j / steps, client.top + height * i / steps};
+                if (seen_at(window, point))
+                    return point;
+            }
+        return std::nullopt;
+    }
+
+    // Tab, as often as it takes for the focus to reach the control.
+    bool reach_by_tab(HWND control) {
+        const auto reached = [control] {
+            const HWND focus = GetFocus();
+            return focus && (focus == control || IsChild(control, focus));
+        };
+        const std::size_t most = window_->form().controls().size() + 1;
+        for (std::size_t tries = 0; tries < most && !reached(); ++tries) {
+            press(VK_TAB);
+            settle();
+        }
+        return reached();
+    }
+
+    bool shown(const Control &control, HWND hwnd) const {
+        if (control.kind == ControlKind::Line)
+            return control.visible; // drawn by the view, not a window
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+        return (style & WS_VISIBLE) != 0;
+    }
+
+    void print_list(const std::string &name, HWND combo) {
+        const auto index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+        std::string line = name + ": [" + std::to_string(index) + "]";
+        const std::vector<std::wstring> entries = win::list_entries(combo);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            line += (i == 0 ? " " : " | ") + escaped(win::utf8(entries[i]));
+        out_.line(line);
+    }
+
+    void print_box(const SeenBox &box) {
+        out_.line("message " + std::to_string(box.code) + " \"" + escaped(win::utf8(box.title)) +
+                  "\" " + escaped(win::utf8(box.text)));
+    }
+
+    // Runs the window's messages, as the program's loop does, until the
+    // window has been quiet for the given time.
+    void settle(DWORD quiet = quiet_time) {
+        MSG message;
+        for (;;) {
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                win::dispatch_message(*view_, message);
+            if (MsgWaitForMultipleObjectsEx(0, nullptr, quiet, QS_ALLINPUT & ~QS_TIMER,
+                                            MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
+                return;
+        }
+    }
+
+    Output &out_;
+    BoxWatch watch_;
+    win::WinMessageBox message_box_;
+    std::unique_ptr<calc::CalculatorWindow> window_;
+    std::unique_ptr<win::FormWindow> view_;
+};
+
+} // namespace
+
+int run_scenario(std::istream &in, Output &out, std::ostream &err, const AtEnd &at_end) {
+    Scenario scenario(out);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (skipped(line))
+            continue;
+        if (const auto failure = scenario.run(split(line))) {
+            err << "win_script: line " << number << ": " << *failure << '\n';
+            return 2;
+        }
+    }
+    return at_end ? at_end(scenario.window()) : 0;
+}
+
+} // namespace win_script

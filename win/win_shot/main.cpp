@@ -1,0 +1,93 @@
+// win_shot PROGRAM OUT.png [SCENARIO]: the real Win32 window of a program,
+// frame and caption included, worked through an optional scenario by the
+// scenario driver win_script (with the mouse and the keyboard) and saved
+// as a picture. The scenario's open line must name PROGRAM; what its
+// commands print, the window's messages among it, goes to standard output.
+// Without a scenario the window is shown as it opens, with the system's
+// decimal separator.
+#include "program_start.h"
+#include "scenario.h"
+#include "utf16.h"
+#include "window_picture.h"
+#include "windows_api.h"
+
+#include <commctrl.h>
+#include <fcntl.h>
+#include <io.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class StandardOutput : public win_script::Output {
+  public:
+    void line(const std::string &text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+};
+
+int usage() {
+    std::fputs("usage: win_shot PROGRAM OUT.png [SCENARIO]\n", stderr);
+    return 2;
+}
+
+// The scenario, checked to open PROGRAM; or one that only opens it.
+bool read_scenario(const std::wstring &path, const std::string &program, std::string &scenario) {
+    if (path.empty()) {
+        scenario = "open " + program + " ";
+        return true;
+    }
+    std::ifstream file{std::filesystem::path(path)};
+    std::ostringstream text;
+    text << file.rdbuf();
+    scenario = text.str();
+    std::istringstream lines(scenario);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("open ", 0) == 0)
+            return line.rfind("open " + program + " ", 0) == 0;
+    return false;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv) {
+    if (argc != 3 && argc != 4)
+        return usage();
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::string program = win::utf8(argv[1]);
+    std::string scenario;
+    if (!read_scenario(argc == 4 ? argv[3] : L"", program, scenario)) {
+        std::fprintf(stderr, "win_shot: the scenario opens no window of %s\n", program.c_str());
+        return 2;
+    }
+    // The window opens with the system's separator where no scenario names
+    // one.
+    if (argc == 3)
+        scenario += win::system_decimal_separator();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    StandardOutput out;
+    std::istringstream in(scenario);
+    std::ostringstream errors;
+    const std::wstring png = argv[2];
+    const int status = win_script::run_scenario(in, out, errors, [&](HWND window) {
+        // Drawn whole once more, so that the picture shows no leftover of an
+        // earlier state.
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (window && win::save_window_picture(window, png))
+            return 0;
+        std::fprintf(stderr, "win_shot: cannot write %s\n", win::utf8(png).c_str());
+        return 2;
+    });
+    std::fputs(errors.str().c_str(), stderr);
+    CoUninitialize();
+    return status;
+}
