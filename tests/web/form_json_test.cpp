@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         R"(,"align":"left","visible":true,"colours":{"back":15,"text":8},"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
         R"("messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
+}
+
+// A regime whose press showed a box keeps the box's code and its text whole.
+TEST(RegimesJson, WritesEveryRowWithItsMessages) {
+    std::vector<calc::RegimeResult> results{
+        {{"90", "70"}, "20", "Теплоотдача=5 вт.", {}},
+        {{"45", "35"}, "20", "", {{48, "Температура\nвыше"}}},
+    };
+    const std::string json = web::regimes_json(results);
+    EXPECT_EQ(
+        json.rfind(
+            R"({"air":"20","rows":[{"inlet":"90","outlet":"70","result":"Теплоотдача=5 вт.","messages":[]},)"
+            R"({"inlet":"45","outlet":"35","result":"","messages":[{"code":48,"text":"Температура\nвыше"}]}],"text":")",
+            0),
+        0u)
+        << json;
+    EXPECT_EQ(web::regimes_json(std::nullopt), "null");
 }
 
 } // namespace

@@ -286,6 +286,48 @@ describe('every page', () => {
     await own.close();
   });
 
+  // Ctrl+C with nothing selected copies the sheet (the window's caption
+  // first, the result line in it), with a box's text selected that text;
+  // F2 shows the six regimes in order, the first the window's own result;
+  // the print stylesheet prints the sheet alone.
+  test('the sheet is copied, its regimes shown and it alone printed', async () => {
+    const page = await openPage(context, 'ln_calc');
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    const result = await shownText(page, 'Label5');
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await control(page, 'TxtTemp_voz').click();
+    await page.keyboard.press('Control+C'); // no text selected: the sheet
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+    const sheet = (await clipboard()).split('\n');
+    assert.equal(sheet[0], await shownText(page, 'Form1'));
+    assert.ok(sheet.includes(result), 'the result line is on the sheet');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+C'); // the box's text selected: that text
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) === '20');
+
+    await page.keyboard.press('F2');
+    const table = page.locator('dialog.regimes[open]');
+    await table.waitFor();
+    const rows = await table.locator('tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => `${tr.cells[0].textContent}/${tr.cells[1].textContent}`),
+    );
+    assert.deepEqual(rows, ['90/70', '80/60', '75/65', '70/55', '55/45', '45/35']);
+    assert.equal(await table.locator('tbody tr').first().locator('.regime-result').textContent(), result);
+    await page.keyboard.press('Escape');
+    await table.waitFor({ state: 'detached' }).catch(() => {});
+    assert.equal(await page.locator('dialog.regimes[open]').count(), 0);
+    assert.equal(await shownText(page, 'Label5'), result);
+
+    await page.locator('.sheet-actions [data-action="print"]').click();
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('.window').isVisible(), false);
+    assert.equal(await page.locator('#sheet').isVisible(), true);
+    assert.match(await page.locator('#sheet').textContent(), new RegExp(result.replace(/[.()]/g, '\\$&')));
+    await page.close();
+  });
+
   test('the index page links every program by its Russian name', async () => {
     const page = await context.newPage();
     await page.goto(`${server.origin}/`);

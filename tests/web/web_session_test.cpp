@@ -141,4 +141,28 @@ TEST(WebSession, VariablesAsTheScenarioDriverPrintsThem) {
     EXPECT_EQ(session.variable("Nothing"), std::nullopt);
 }
 
+// ЛН 2-500-10 at 20 °C on a "," system: 547 W at 90/70, 136 W at 45/35
+// (nominal 700 W, exponent 1.25); the window itself keeps its texts.
+TEST(WebSession, RegimesAndSheetLeaveTheWindowAlone) {
+    WebSession session;
+    ASSERT_TRUE(session.open("ln_calc", ','));
+    EXPECT_EQ(calc::sheet_text_lines(session.sheet()).back(), "Расчёт ещё не производился.");
+    session.click("Cmd_tip_plus");
+    session.pick("Combo1", index_of(session, "Combo1", "500"));
+    session.type("Sekchia", "10");
+    const std::string before = session.form().text("Label5") + session.form().text("TxtTemp_max");
+    const auto regimes = session.regimes();
+    ASSERT_TRUE(regimes);
+    ASSERT_EQ(regimes->size(), 6u);
+    EXPECT_EQ(regimes->front().air, "20");
+    EXPECT_EQ(regimes->front().result, "Теплоотдача прибора ЛН 2-500-10=547 вт.");
+    EXPECT_EQ(regimes->back().regime.inlet, "45");
+    EXPECT_EQ(regimes->back().result, "Теплоотдача прибора ЛН 2-500-10=136 вт.");
+    EXPECT_EQ(session.form().text("Label5") + session.form().text("TxtTemp_max"), before);
+    session.click("cmdRaschet");
+    const auto lines = calc::sheet_text_lines(session.sheet());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Теплоотдача прибора ЛН 2-500-10=547 вт."),
+              lines.end());
+}
+
 } // namespace

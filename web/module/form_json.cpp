@@ -173,6 +173,42 @@ std::string outcome_json(const WebSession &session, const Outcome &outcome) {
     return snapshot_json(session.form(), outcome.messages);
 }
 
+std::string sheet_json(const calc::Sheet &sheet) {
+    std::string out;
+    Writer w(out);
+    w << "{\"text\":";
+    w.string(calc::sheet_text(sheet)) << ",\"html\":";
+    w.string(calc::sheet_html(sheet)) << '}';
+    return out;
+}
+
+std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results) {
+    if (!results)
+        return "null";
+    std::string out;
+    Writer w(out);
+    w << "{\"air\":";
+    w.string(results->empty() ? std::string_view() : std::string_view(results->front().air));
+    w << ",\"rows\":[";
+    for (std::size_t i = 0; i < results->size(); ++i) {
+        const calc::RegimeResult &r = (*results)[i];
+        w << (i == 0 ? "{\"inlet\":" : ",{\"inlet\":");
+        w.string(r.regime.inlet) << ",\"outlet\":";
+        w.string(r.regime.outlet) << ",\"result\":";
+        w.string(r.result) << ",\"messages\":[";
+        for (std::size_t m = 0; m < r.messages.size(); ++m) {
+            w << (m == 0 ? "{\"code\":" : ",{\"code\":") << r.messages[m].code << ",\"text\":";
+            w.string(r.messages[m].text) << '}';
+        }
+        w << "]}";
+    }
+    const calc::Sheet table = calc::regimes_sheet(*results);
+    w << "],\"text\":";
+    w.string(calc::sheet_text(table)) << ",\"html\":";
+    w.string(calc::sheet_html(table)) << '}';
+    return out;
+}
+
 std::string snapshot_json(const calc::Form &form, const std::vector<Message> &messages) {
     std::string out;
     out.reserve(256 * form.controls().size());

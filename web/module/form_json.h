@@ -8,6 +8,7 @@
 #include "recorded_message_box.h"
 #include "web_session.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,14 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
 // The answer to an event: {"error": REASON} when it could not be fed, else
 // the snapshot after it.
 std::string outcome_json(const WebSession &session, const Outcome &outcome);
+
+// The calculation sheet for the page's copy and print: {"text", "html"}.
+std::string sheet_json(const calc::Sheet &sheet);
+
+// The regimes table: {"air", "rows": [{"inlet", "outlet", "result",
+// "messages": [{"code", "text"}]}], "text", "html"}, or null for a window
+// that cannot be copied.
+std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results);
 
 // A JSON string: quoted, with quotes, backslashes and control characters
 // escaped; other bytes (UTF-8) as they are.

@@ -63,6 +63,16 @@ EMSCRIPTEN_KEEPALIVE const char *calc_click(const char *name) {
     return answer(module().session.click(name));
 }
 
+// The sheet of the window as it stands: {"text", "html"}.
+EMSCRIPTEN_KEEPALIVE const char *calc_sheet() {
+    return answer(web::sheet_json(module().session.sheet()));
+}
+
+// The device at the standard coolant regimes, or null.
+EMSCRIPTEN_KEEPALIVE const char *calc_regimes() {
+    return answer(web::regimes_json(module().session.regimes()));
+}
+
 // The variable's text as a JSON string, or null for no such variable.
 EMSCRIPTEN_KEEPALIVE const char *calc_variable(const char *name) {
     const auto value = module().session.variable(name);

@@ -4,7 +4,9 @@
 // messages it raised, in order; the form then holds the state to draw.
 #pragma once
 
+#include "calculation_sheet.h"
 #include "calculator_window.h"
+#include "coolant_regimes.h"
 #include "recorded_message_box.h"
 
 #include <memory>
@@ -37,6 +39,14 @@ class WebSession {
     // Only while a window is open.
     const calc::Form &form() const { return window_->form(); }
     bool is_open() const { return window_ != nullptr; }
+
+    // The calculation sheet of the window as it stands (after its last
+    // press), and the device at the standard coolant regimes: nothing for a
+    // window that cannot be copied. Neither touches the window.
+    calc::Sheet sheet() const { return calc::calculation_sheet(*window_); }
+    std::optional<std::vector<calc::RegimeResult>> regimes() const {
+        return calc::results_at_regimes(*window_);
+    }
 
     // A window-level variable as the scenario driver prints it: a text as
     // it stands, an integer in digits, a real number in its shortest text.

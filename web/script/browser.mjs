@@ -25,14 +25,15 @@ export function launchChromium() {
   return playwright.chromium.launch({ executablePath: findChromium(), headless: true });
 }
 
-// A browser context as a person's Russian desktop browser has it, with the
-// service worker left out unless asked for (each page load then asks the
-// server, as the tests want).
+// A browser context as a person's Russian desktop browser has it, its
+// clipboard open to the pages, with the service worker left out unless
+// asked for (each page load then asks the server, as the tests want).
 export function newContext(browser, options = {}) {
   return browser.newContext({
     locale: 'ru-RU',
     viewport: { width: 1280, height: 800 },
     serviceWorkers: 'block',
+    permissions: ['clipboard-read', 'clipboard-write'],
     ...options,
   });
 }

@@ -94,6 +94,10 @@ export class ScenarioRunner {
     if (c.word === 'open') return this.open(c);
     if (!this.opened) throw new Refused('the first command must be open');
     if (c.word === 'var') return this.variable(c.name);
+    if (c.word === 'sheet' || c.word === 'regimes') {
+      if (c.name !== '') throw new Refused(`${c.word} takes no name`);
+      return c.word === 'sheet' ? this.sheet() : this.regimes();
+    }
     const control = await this.read(c.name);
     if (!control) throw new Refused(`no control ${c.name}`);
     return this.act(c, control);
@@ -118,6 +122,42 @@ export class ScenarioRunner {
     const value = await this.page.evaluate((n) => globalThis.calculatorVariable(n), name);
     if (value === null) throw new Refused(`no variable ${name}`);
     this.out(`${name} = ${escaped(value)}`);
+  }
+
+  // The sheet as "Копировать расчёт" puts it on the clipboard, a line each.
+  async sheet() {
+    const copies = () => this.page.evaluate(() => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0));
+    const before = await copies();
+    await this.page.locator('.sheet-actions [data-action="copy"]').click();
+    await this.page.waitForFunction(
+      (n) => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0) > n,
+      before,
+    );
+    const text = await this.page.evaluate(() => navigator.clipboard.readText());
+    for (const line of text.replace(/\n$/, '').split('\n')) this.out(`sheet: ${escaped(line)}`);
+  }
+
+  // The regimes table "Другие режимы…" shows, a line a regime, each box its
+  // press showed with its code; the table is closed again.
+  async regimes() {
+    await this.page.locator('.sheet-actions [data-action="regimes"]').click();
+    const dialog = this.page.locator('dialog.regimes[open]');
+    if ((await dialog.count()) === 0) throw new Refused('the window cannot be copied');
+    const table = await dialog.evaluate((element) => ({
+      air: element.querySelector('.regimes-air').textContent.replace(/^.*: /, ''),
+      rows: [...element.querySelectorAll('tbody tr')].map((tr) => ({
+        inlet: tr.cells[0].textContent,
+        outlet: tr.cells[1].textContent,
+        result: tr.querySelector('.regime-result').textContent,
+        messages: [...tr.querySelectorAll('.regime-message')].map((m) => `[${m.dataset.code} ${m.textContent}]`),
+      })),
+    }));
+    for (const row of table.rows)
+      this.out(
+        `regime ${row.inlet}/${row.outlet}/${escaped(table.air)}: ${escaped(row.result)}` +
+          row.messages.map((m) => ` ${escaped(m)}`).join(''),
+      );
+    await dialog.locator('[data-action="close"]').click();
   }
 
   async act(c, control) {

@@ -16,5 +16,7 @@ export async function loadCalculators() {
     pick: (name, index) => call('calc_pick', ['string', 'number'], [name, index]),
     click: (name) => call('calc_click', ['string'], [name]),
     variable: (name) => call('calc_variable', ['string'], [name]),
+    sheet: () => call('calc_sheet', [], []),
+    regimes: () => call('calc_regimes', [], []),
   };
 }

@@ -12,6 +12,7 @@ import { cssFont } from './label_fit.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
 import { decimalSeparator } from './separator.js';
+import { SheetActions } from './sheet_actions.js';
 
 const root = document.getElementById('calculator');
 
@@ -66,6 +67,7 @@ async function start() {
     pick: (name, index) => handle(calculators.pick(name, index)),
     click: (name) => handle(calculators.click(name)),
   });
+  new SheetActions(root, calculators);
   // For the scenario driver's var: the window-level variables by name.
   globalThis.calculatorVariable = (name) => calculators.variable(name);
   performance.mark('calc-view');
