@@ -1,6 +1,8 @@
 // The snapshot the page draws: every field of every control as JSON, texts
-// escaped so that any caption reads back whole, and the colours by system
-// index: a label takes the background of the frame it stands in.
+// escaped so that any caption reads back whole, the colours by system
+// index (a label takes the background of the frame it stands in), the
+// layers with the frame under its controls, the Tab order by rows, and a
+// caption's room up to the next control of its row.
 #include "form_json.h"
 
 #include <gtest/gtest.h>
@@ -82,20 +84,20 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         R"(,"align":"left","visible":true,"colours":{"back":15,"text":18}},)"
         R"({"name":"Frame1","kind":"frame","parent":"","text":"Рамка","place":[120,120,2000,900],)" +
         bold +
-        R"(,"align":"left","visible":false,"colours":{"back":24,"text":23}},)"
+        R"(,"align":"left","visible":false,"colours":{"back":24,"text":23},"layer":0},)"
         R"({"name":"Label1","kind":"label","parent":"Frame1","text":"1. Длина","place":[60,240,900,255],)" +
         font +
-        R"(,"align":"right","visible":true,"colours":{"back":24,"text":18}},)"
+        R"(,"align":"right","visible":true,"colours":{"back":24,"text":18},"layer":1,"free_right":1000,"wraps":false},)"
         R"({"name":"Combo1","kind":"combobox","parent":"Frame1","text":"750","place":[1000,240,900,315],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":5,"text":8},"entries":["500","750"],"index":1},)"
+        R"(,"align":"left","visible":true,"colours":{"back":5,"text":8},"layer":2,"tab":0,"entries":["500","750"],"index":1},)"
         R"({"name":"Check1","kind":"checkbox","parent":"","text":"Вкл.","place":[120,1100,900,255],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":15,"text":18},"ticked":true},)"
+        R"(,"align":"left","visible":true,"colours":{"back":15,"text":18},"layer":3,"tab":1,"ticked":true},)"
         R"({"name":"Line1","kind":"line","parent":"Form1","text":"","place":[10,20,30,40],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":15,"text":8},"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
-        R"("messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
+        R"(,"align":"left","visible":true,"colours":{"back":15,"text":8},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
+        R"("calculate":"cmdRaschet","messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
 }
 

@@ -1,7 +1,11 @@
 #include "form_json.h"
 
+#include "caption_fit.h"
+#include "frame_names.h"
 #include "number_text.h"
+#include "stacking.h"
 #include "system_colours.h"
+#include "tab_order.h"
 
 #include <array>
 #include <cstdio>
@@ -96,7 +100,35 @@ void write_entries(Writer &w, const Control &c) {
     w << "],\"index\":" << c.index;
 }
 
-void write_control(Writer &w, const calc::Form &form, const Control &c) {
+// What the views reckon alike from the form (view_geometry): the order the
+// controls lie on each other and the order Tab goes, by control.
+struct Orders {
+    std::vector<int> layer;
+    std::vector<int> tab;
+};
+
+Orders orders_of(const calc::Form &form) {
+    const std::size_t count = form.controls().size();
+    Orders orders{std::vector<int>(count, -1), std::vector<int>(count, -1)};
+    int rank = 0;
+    for (const std::size_t i : view_geometry::stacking_order(form))
+        orders.layer[i] = rank++;
+    rank = 0;
+    for (const std::size_t i : view_geometry::tab_order(form))
+        orders.tab[i] = rank++;
+    return orders;
+}
+
+// A label's caption may run on up to its free right edge, in twips inside
+// its frame or window.
+void write_caption_room(Writer &w, const calc::Form &form, const Control &label) {
+    const Control *container =
+        label.parent.empty() ? &form.at(form.window_name()) : form.find(label.parent);
+    w << ",\"free_right\":" << view_geometry::free_right(form, label, container)
+      << ",\"wraps\":" << boolean(view_geometry::wraps_caption(label.place));
+}
+
+void write_control(Writer &w, const calc::Form &form, const Control &c, int layer, int tab) {
     const SystemColours colours = system_colours(form, c);
     w << "{\"name\":";
     w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
@@ -108,6 +140,12 @@ void write_control(Writer &w, const calc::Form &form, const Control &c) {
     w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible)
       << ",\"colours\":{\"back\":" << static_cast<int>(colours.back)
       << ",\"text\":" << static_cast<int>(colours.text) << '}';
+    if (layer >= 0)
+        w << ",\"layer\":" << layer;
+    if (tab >= 0)
+        w << ",\"tab\":" << tab;
+    if (c.kind == ControlKind::Label)
+        write_caption_room(w, form, c);
     if (c.kind == ControlKind::ComboBox)
         write_entries(w, c);
     if (c.kind == ControlKind::CheckBox)
@@ -215,12 +253,15 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
     Writer w(out);
     w << "{\"controls\":[";
     const auto &controls = form.controls();
+    const Orders orders = orders_of(form);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i > 0)
             w << ',';
-        write_control(w, form, controls[i]);
+        write_control(w, form, controls[i], orders.layer[i], orders.tab[i]);
     }
-    w << "],\"messages\":[";
+    w << "],\"calculate\":";
+    w.string(calc::ctl::cmdRaschet.view());
+    w << ",\"messages\":[";
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0)
             w << ',';

@@ -7,11 +7,8 @@
 // The view keeps no state of the program.
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
-import { tabOrder } from './tab_order.js';
 import { pointPixels, rectOf } from './twips.js';
 
-// Enter presses this button wherever the focus is, unless on another button.
-const defaultButton = 'cmdRaschet';
 const titleHeight = 24; // the caption bar, as the stylesheet has it
 const svgNamespace = 'http://www.w3.org/2000/svg';
 // Qt's dash-dot-dot pattern, in pen widths.
@@ -51,6 +48,9 @@ function namingLabel(controls, box) {
 export class FormView {
   constructor(host, snapshot, handlers) {
     this.handlers = handlers;
+    // Enter presses the calculate button wherever the focus is, unless on
+    // another button.
+    this.defaultButton = snapshot.calculate;
     this.controls = snapshot.controls;
     this.byName = new Map(this.controls.map((c) => [c.name, c]));
     this.items = new Map(); // name -> { element, combo?, input?, caption? }
@@ -66,7 +66,11 @@ export class FormView {
     host.append(this.element);
     this.measurer = new Measurer(this.client);
 
-    for (const control of this.controls) this.create(control);
+    // Each control over those before it, as the module orders them; every
+    // frame comes before its controls.
+    const layered = this.controls.filter((c) => c.kind === 'window' || c.layer !== undefined);
+    layered.sort((a, b) => (a.layer ?? -1) - (b.layer ?? -1));
+    for (const control of layered) this.create(control);
     this.setTabOrder();
     this.client.addEventListener('keydown', (event) => this.enter(event));
   }
@@ -187,12 +191,14 @@ export class FormView {
     return layer;
   }
 
+  // Tab goes through the stops in the module's order (a hidden one is
+  // passed over while it is hidden); the window opens on the first.
   setTabOrder() {
-    const stops = tabOrder(this.controls);
-    stops.forEach((name, i) => {
-      this.items.get(name).input.tabIndex = i + 1;
+    const stops = this.controls.filter((c) => c.tab !== undefined).sort((a, b) => a.tab - b.tab);
+    stops.forEach((control, i) => {
+      this.items.get(control.name).input.tabIndex = i + 1;
     });
-    this.firstStop = stops.length > 0 ? this.items.get(stops[0]).input : null;
+    this.firstStop = stops.length > 0 ? this.items.get(stops[0].name).input : null;
   }
 
   focusFirstStop() {
@@ -202,7 +208,8 @@ export class FormView {
   // The window's size in pixels with its caption bar and border, as the
   // stylesheet draws them.
   outerSize() {
-    const client = rectOf(this.byName.get('Form1')?.place ?? [0, 0, 0, 0]);
+    const window = this.controls.find((c) => c.kind === 'window');
+    const client = rectOf(window?.place ?? [0, 0, 0, 0]);
     return { width: client.width + 2, height: client.height + titleHeight + 3 };
   }
 
@@ -211,10 +218,10 @@ export class FormView {
   enter(event) {
     if (event.key !== 'Enter' || event.defaultPrevented || event.isComposing) return;
     if (event.target.closest('button')) return;
-    const target = this.items.get(defaultButton);
+    const target = this.items.get(this.defaultButton);
     if (!target || !target.element.checkVisibility()) return;
     event.preventDefault();
-    this.handlers.click(defaultButton);
+    this.handlers.click(this.defaultButton);
   }
 
   sync(snapshot) {
@@ -272,7 +279,7 @@ export class FormView {
 
   syncLabel(element, control) {
     if (element.textContent !== control.text) element.textContent = control.text;
-    const { rect, points, wrap } = placeLabel(this.measurer, this.byName, this.controls, control);
+    const { rect, points, wrap } = placeLabel(this.measurer, control);
     setRect(element, rect);
     if (element.dataset.points !== String(points)) {
       element.dataset.points = String(points);

@@ -1,30 +1,11 @@
-// Where a label's caption is drawn and in what size, as on the desktop:
-// a caption wider than its label takes first the free room to its right
-// (one read from the left, on one line), then a smaller font, down in
-// quarter points to four fifths of its size; a control that covers the end
-// of the label leaves it less room. The fonts run wider than the one the
-// windows were laid out for.
+// Where a label's caption is drawn and in what size, as every view draws
+// it (view_geometry's caption_widths and smaller_points, here with the
+// page's own measures of the caption): a caption wider than its label takes
+// first the free room to its right up to the free right edge the module
+// gives (one read from the left, on one line), then a smaller font, down in
+// quarter points to four fifths of its size. The fonts run wider than the
+// one the windows were laid out for.
 import { pixels, pointPixels, rectOf } from './twips.js';
-
-const edgeMargin = 60; // twips between a caption and its frame's inner edge
-export const twoLineHeight = 450; // a label this high wraps its caption
-
-// The right edge, in twips inside its parent, up to which the caption can
-// be seen: the first control in its row to its right, else the inner edge
-// of its frame or window.
-export function freeRight(byName, controls, label) {
-  const [left, top, width, height] = label.place;
-  const parent = byName.get(label.parent || 'Form1');
-  let right = parent ? Math.max(parent.place[2] - edgeMargin, left + width) : left + width;
-  for (const other of controls) {
-    const [oLeft, oTop, , oHeight] = other.place;
-    if (other === label || other.parent !== label.parent || !other.visible) continue;
-    if (other.kind === 'line' || other.kind === 'window') continue;
-    const sameRow = oTop < top + height && top < oTop + oHeight;
-    if (sameRow && oLeft > left && oLeft < right) right = oLeft;
-  }
-  return right;
-}
 
 export function cssFont(font, points = font.points) {
   const style = font.italic ? 'italic ' : '';
@@ -92,10 +73,10 @@ function fittedPoints(measurer, label, wrap, width, height) {
 }
 
 // The label's rectangle in pixels and the size of its caption in points.
-export function placeLabel(measurer, byName, controls, label) {
+export function placeLabel(measurer, label) {
   const rect = rectOf(label.place);
-  const wrap = label.place[3] >= twoLineHeight;
-  const room = pixels(freeRight(byName, controls, label)) - rect.left;
+  const wrap = label.wraps;
+  const room = pixels(label.free_right) - rect.left;
   let width = Math.min(rect.width, room);
   if (!wrap && label.align === 'left')
     width = Math.max(width, Math.min(measurer.width(label.text, label.font, label.font.points), room));
