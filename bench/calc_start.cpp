@@ -1,14 +1,13 @@
 // calc_start PROGRAM: the start of one calculator program exactly as the
-// program makes it (application, window model, view, show, activation),
-// ended as soon as the activation handling has finished. The start-up
-// comparison times it; on its way out it prints the window's size in
-// pixels, for a baseline window of the same size.
+// program makes it (fonts, application, window model, view, show,
+// activation), ended as soon as the window's first frame has been painted.
+// The start-up comparison times it; on its way out it prints the window's
+// size in pixels, for a baseline window of the same size.
+#include "first_frame.h"
 #include "form_view.h"
 #include "programs.h"
 #include "run_calculator.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QSize>
 
 #include <iostream>
@@ -31,8 +30,7 @@ int main(int argc, char **argv) {
     QSize size;
     const int status = gui::run_calculator(qt_argc, argv, *program, [&size](gui::FormView &view) {
         size = view.size();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        bench::quit_after_first_frame(view);
     });
     std::cout << size.width() << ' ' << size.height() << '\n';
     return status;

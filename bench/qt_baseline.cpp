@@ -1,11 +1,12 @@
 // qt_baseline WIDTH HEIGHT [label]: the smallest start of a Qt Widgets
 // program, one empty window of the given size in pixels and nothing else,
-// ended at the same point as calc_start ends a calculator: right after it is
-// shown. With "label" the window holds one line of text, for reference: it
-// shows what the first font alone costs.
+// ended at the same point as calc_start ends a calculator: once its first
+// frame has been painted. With "label" the window holds one line of text,
+// for reference: it shows what the first font alone costs.
+#include "first_frame.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QMetaObject>
 #include <QWidget>
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ int main(int argc, char **argv) {
     window.setFixedSize(width, height);
     if (argc == 4)
         (new QLabel(QStringLiteral("T=60 °C"), &window))->adjustSize();
+    bench::quit_after_first_frame(window);
     window.show();
-    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,9 +1,13 @@
 #!/bin/sh
 # Start-up comparison, in one run: each program's own start (calc_start
-# PROGRAM: application, window, view, show, activation, then quit) against
-# an empty Qt window of the same size (qt_baseline), under the offscreen
-# platform, repeated and interleaved. Prints per program the median wall
-# time and peak memory and their ratios to the baseline of the same run.
+# PROGRAM: fonts, application, window, view, show, activation, the first
+# frame painted, then quit) against an empty Qt window of the same size
+# (qt_baseline) that quits the same way, repeated and interleaved, under the
+# offscreen platform and then under a real X server (Xvfb, where it is
+# installed). Prints per program the median time to the first frame and
+# the peak memory by then, the same for the whole run (the quit included),
+# and their ratios to the empty window of the same run; then the empty
+# window with one line of text, the cost of a first font, for reference.
 #   bench/startup.sh [BUILD_DIR] [REPEATS]
 set -eu
 build="${1:-build}"
@@ -16,65 +20,102 @@ for tool in calc_start qt_baseline run_measured; do
     fi
 done
 programs=$(cat "$build/calc_programs.txt")
-export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
 
-# One start of each, unmeasured: it checks the program starts and warms the
-# file cache; calc_start prints the window's size for the baseline.
-for program in $programs; do
-    "$bin/calc_start" "$program" > "$work/$program.size"
-done
-
-measure() { # NAME COMMAND...: appends "wall_us rss_kb" to $work/NAME
+measure() { # NAME COMMAND...: appends "wall_us rss_kb frame_us frame_rss_kb" to $work/NAME
     name="$1"
     shift
     "$bin/run_measured" "$@" >> "$work/$name"
 }
-
-round=1
-while [ "$round" -le "$repeats" ]; do
-    for program in $programs; do
-        size=$(cat "$work/$program.size")
-        # The order alternates, so that neither side always runs first.
-        if [ $((round % 2)) -eq 0 ]; then
-            measure "$program" "$bin/calc_start" "$program"
-            measure "$program.base" "$bin/qt_baseline" $size
-        else
-            measure "$program.base" "$bin/qt_baseline" $size
-            measure "$program" "$bin/calc_start" "$program"
-        fi
-    done
-    measure reference "$bin/qt_baseline" $size label
-    round=$((round + 1))
-done
 
 median() { # FILE COLUMN
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "start-up under the offscreen platform, median of $repeats interleaved runs"
-printf '%-14s %10s %10s %7s %10s %10s %7s\n' program "start ms" "base ms" ratio \
-    "peak MiB" "base MiB" ratio
-for program in $programs; do
-    time=$(median "$work/$program" 1)
-    base_time=$(median "$work/$program.base" 1)
-    rss=$(median "$work/$program" 2)
-    base_rss=$(median "$work/$program.base" 2)
-    awk -v p="$program" -v t="$time" -v bt="$base_time" -v r="$rss" -v br="$base_rss" 'BEGIN {
-        tr = t / bt; mr = r / br
-        printf "%-14s %10.1f %10.1f %7.3f %10.1f %10.1f %7.3f  %s\n", p, t / 1000, bt / 1000, tr,
-            r / 1024, br / 1024, mr,
-            (tr <= 1.15 && mr <= 1.10) ? "within 1.15 x time, 1.10 x memory" : "over target"
+row() { # LABEL FILE BASE_FILE NOTE: one line of medians and ratios
+    set -- "$1" "$2" "$3" "$4" "$(median "$2" 3)" "$(median "$3" 3)" "$(median "$2" 4)" \
+        "$(median "$3" 4)" "$(median "$2" 1)" "$(median "$3" 1)" "$(median "$2" 2)" \
+        "$(median "$3" 2)"
+    awk -v p="$1" -v note="$4" -v t="$5" -v bt="$6" -v r="$7" -v br="$8" -v wt="$9" \
+        -v bwt="${10}" -v wr="${11}" -v bwr="${12}" 'BEGIN {
+        if (t < 0 || bt < 0) { printf "%-14s no first frame reported\n", p; exit }
+        if (note == "")
+            note = t / bt <= 1.10 && r / br <= 1.10 ? "within 1.10 x to the first frame" \
+                                                    : "over 1.10 x to the first frame"
+        printf "%-14s %6.1f %6.1f %6.3f %6.1f %6.1f %6.3f   %6.1f %6.1f %6.3f %6.1f %6.1f %6.3f  %s\n",
+            p, t / 1000, bt / 1000, t / bt, r / 1024, br / 1024, r / br,
+            wt / 1000, bwt / 1000, wt / bwt, wr / 1024, bwr / 1024, wr / bwr, note
     }'
-done
-awk -v t="$(median "$work/reference" 1)" -v r="$(median "$work/reference" 2)" \
-    -v bt="$(median "$work/$program.base" 1)" -v br="$(median "$work/$program.base" 2)" 'BEGIN {
-    printf "%-14s %10.1f %10.1f %7.3f %10.1f %10.1f %7.3f  %s\n", "one label", t / 1000, bt / 1000,
-        t / bt, r / 1024, br / 1024, r / br, "reference: the empty window with one line of text"
-}'
+}
+
+compare() { # PLATFORM DESCRIPTION
+    platform="$1"
+    rm -f "$work"/*.runs
+    # One start of each, unmeasured: it checks the program starts and warms
+    # the file cache; calc_start prints the window's size for the baseline.
+    for program in $programs; do
+        QT_QPA_PLATFORM="$platform" "$bin/calc_start" "$program" > "$work/$program.size"
+    done
+    round=1
+    while [ "$round" -le "$repeats" ]; do
+        for program in $programs; do
+            size=$(cat "$work/$program.size")
+            # The order alternates, so that neither side always runs first.
+            if [ $((round % 2)) -eq 0 ]; then
+                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/calc_start" "$program"
+                QT_QPA_PLATFORM="$platform" measure "$program.base.runs" "$bin/qt_baseline" $size
+            else
+                QT_QPA_PLATFORM="$platform" measure "$program.base.runs" "$bin/qt_baseline" $size
+                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/calc_start" "$program"
+            fi
+        done
+        QT_QPA_PLATFORM="$platform" measure reference.runs "$bin/qt_baseline" $size label
+        round=$((round + 1))
+    done
+    echo "start-up $2, median of $repeats interleaved runs; base: the empty window of the same size"
+    printf '%-14s %-41s   %s\n' "" "to the first frame" "the whole run, to the quit after it"
+    printf '%-14s %6s %6s %6s %6s %6s %6s   %6s %6s %6s %6s %6s %6s\n' program ms "base" ratio \
+        MiB "base" ratio ms "base" ratio MiB "base" ratio
+    for program in $programs; do
+        row "$program" "$work/$program.runs" "$work/$program.base.runs" ""
+    done
+    # The reference against the base of the last program's size.
+    row "one label" "$work/reference.runs" "$work/$program.base.runs" \
+        "the empty window with one line of text"
+}
+
+compare offscreen "under the offscreen platform"
+echo
+if command -v Xvfb > /dev/null; then
+    # A server of its own on a free display, told back on descriptor 3.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+    xvfb=$!
+    tries=0
+    while [ ! -s "$work/display" ] && [ "$tries" -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "startup.sh: Xvfb did not start" >&2
+        cat "$work/xvfb.log" >&2
+        exit 1
+    fi
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+    compare xcb "under a real X server (Xvfb, $DISPLAY)"
+else
+    echo "start-up under a real X server: skipped, Xvfb is not installed (apt install xvfb)"
+fi

@@ -12,15 +12,19 @@ namespace {
 // with the widths of Arial come closest to it in width and look; without
 // them, the condensed DejaVu face, whose wider captions are fitted to their
 // labels.
-constexpr std::array<const char *, 6> interface_families{
+constexpr std::array<const char *, 6> families{
     "MS Sans Serif",   "Microsoft Sans Serif",  "Arial",
     "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans"};
 
 } // namespace
 
+std::span<const char *const> interface_families() {
+    return families;
+}
+
 QString interface_family() {
     const QStringList installed = QFontDatabase::families();
-    for (const char *family : interface_families)
+    for (const char *family : families)
         if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
             return QLatin1String(family);
     return QStringLiteral("Sans Serif");
@@ -34,6 +38,7 @@ QFont control_font(const calc::Font &font, const QString &family) {
     qt_font.setBold(font.bold);
     qt_font.setItalic(font.italic);
     qt_font.setUnderline(font.underline);
+    qt_font.setStyleStrategy(QFont::PreferNoShaping);
     return qt_font;
 }
 

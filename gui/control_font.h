@@ -7,14 +7,20 @@
 #include <QFont>
 #include <QString>
 
+#include <span>
+
 namespace gui {
 
-// "MS Sans Serif" where the system has it, else the first of its stand-ins
-// that the system has: sans-serif families with Cyrillic letters, the
-// narrower first.
+// "MS Sans Serif" and its stand-ins, the first the system has preferred:
+// sans-serif families with Cyrillic letters, the narrower first.
+std::span<const char *const> interface_families();
+
+// The first of the interface families that the system has.
 QString interface_family();
 
-// The font of a control in the family the window uses.
+// The font of a control in the family the window uses. Its texts are drawn
+// without shaping: Cyrillic, Latin, digits and signs need none, and the
+// windows the programs come from drew them without kerning too.
 QFont control_font(const calc::Font &font, const QString &family);
 
 } // namespace gui

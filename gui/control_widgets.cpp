@@ -3,10 +3,10 @@
 #include "caption_fit.h"
 #include "control_font.h"
 #include "line_widget.h"
+#include "list_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,20 +66,6 @@ QLabel *make_label(const calc::Control &control, QWidget *parent, bool in_frame)
     return label;
 }
 
-QComboBox *make_list(QWidget *parent) {
-    auto *combo = new QComboBox(parent);
-    // The list's text field, given directly: setEditable() would also build
-    // the drop-down now, which the list needs only when it is first opened
-    // (about 0.2 ms a list at the window's start).
-    combo->setLineEdit(new QLineEdit(combo));
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    // Leaving the field with a text that names an entry would otherwise
-    // choose that entry and report it as a pick; here typing picks nothing.
-    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
-    return combo;
-}
-
 QWidget *make_widget(const calc::Control &control, QWidget *parent, bool in_frame) {
     switch (control.kind) {
     case calc::ControlKind::Label:
@@ -87,7 +73,7 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent, bool in_fram
     case calc::ControlKind::TextBox:
         return new QLineEdit(parent);
     case calc::ControlKind::ComboBox:
-        return make_list(parent);
+        return new ListBox(parent);
     case calc::ControlKind::Button: {
         auto *button = new QPushButton(parent);
         button->setAutoDefault(false);

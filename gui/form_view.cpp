@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,14 +158,10 @@ void FormView::sync() {
 // A label stands at its place, its caption as wide as the free room to its
 // right allows and drawn smaller where it needs more.
 void FormView::place_label(QLabel &label, const Control &control) {
-    const QFont font = control_font(control.font, family_);
     QRect rect = rect_of(control);
     const int right = view_geometry::free_right(window_.form(), control, container_of(control));
-    const int advance = QFontMetrics(font).horizontalAdvance(label.text());
-    const view_geometry::CaptionWidths widths = view_geometry::caption_widths(
-        rect.width(), pixels(right) - rect.left(), advance, label.wordWrap(), control.align);
-    fit_caption(label, font, {widths.text, rect.height()}, advance);
-    rect.setWidth(widths.label);
+    rect.setWidth(captions_.fit(label, control_font(control.font, family_), rect.size(),
+                                pixels(right) - rect.left(), control.align));
     if (label.geometry() != rect)
         label.setGeometry(rect);
 }

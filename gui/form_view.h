@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "caption_font.h"
 #include "twip_scale.h"
 
 #include <QRect>
@@ -73,6 +74,7 @@ class FormView : public QWidget {
     std::vector<Item> items_; // one a control, in the table's order
     view_geometry::TwipScale scale_;
     QString family_;
+    CaptionFitter captions_;
     bool activated_ = false;
     std::function<void()> on_activated_;
 };

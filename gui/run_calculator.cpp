@@ -1,7 +1,9 @@
 #include "run_calculator.h"
 
 #include "command_line.h"
+#include "font_setup.h"
 #include "form_view.h"
+#include "frame_picture.h"
 #include "program_icon.h"
 #include "qt_message_box.h"
 #include "sheet_actions.h"
@@ -28,7 +30,9 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
     if (const std::optional<int> status =
             handle_command_line(argc, argv, program_info(program), std::cout, std::cerr))
         return *status;
+    use_program_fonts();
     QApplication app(argc, argv);
+    load_frame_picture();
     // The window shows the program's icon; a Wayland desktop finds it, and
     // the menu entry, by the entry's name.
     QApplication::setWindowIcon(program_icon());

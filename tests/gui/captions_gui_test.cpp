@@ -3,6 +3,7 @@
 // Each caption is seen whole: a label's text fits its widget, no control of
 // its row covers its end, and the calculate button's caption fits the
 // button.
+#include "font_setup.h"
 #include "form_view.h"
 #include "programs.h"
 
@@ -84,6 +85,7 @@ TEST(Captions, EveryCaptionIsSeenWhole) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::use_program_fonts();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

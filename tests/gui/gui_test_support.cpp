@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include "font_setup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -121,6 +123,7 @@ QStringList ShownWindow::tab_order(const QString &first) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::use_program_fonts();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

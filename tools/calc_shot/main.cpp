@@ -4,7 +4,9 @@
 // print, the window's messages among it, goes to standard output, and no
 // message box waits for a click. Without a scenario the window is shown
 // as it opens, with the system's decimal separator.
+#include "font_setup.h"
 #include "form_view.h"
+#include "frame_picture.h"
 #include "programs.h"
 #include "run_calculator.h"
 #include "scenario.h"
@@ -39,7 +41,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     int qt_argc = 1;
+    gui::use_program_fonts();
     QApplication app(qt_argc, argv);
+    gui::load_frame_picture();
 
     PrintedMessageBox message_box(std::cout);
     std::unique_ptr<calc::CalculatorWindow> window;
