@@ -18,6 +18,7 @@ export function cssFont(font, points = font.points) {
 export class Measurer {
   constructor(host) {
     this.context = document.createElement('canvas').getContext('2d');
+    this.context.fontKerning = 'none'; // unshaped, as the captions are drawn
     this.block = document.createElement('div');
     this.block.className = 'measure';
     host.append(this.block);
