@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 
 namespace calc {
 namespace {
@@ -36,22 +35,17 @@ SheetLine entry(std::string_view what, std::string value) {
     return {Kind::entry, std::string(what), std::move(value)};
 }
 
-std::optional<std::string_view> direction_text(const CalculatorWindow &window) {
-    const auto napr = window.variable("Napr_rasch");
-    if (!napr)
-        return direction_texts.front();
-    const auto *index = std::get_if<std::int16_t>(&*napr);
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= direction_texts.size())
+std::optional<std::string_view> direction_text(Direction direction) {
+    const auto index = static_cast<std::size_t>(direction);
+    if (index >= direction_texts.size())
         return std::nullopt;
-    return direction_texts[static_cast<std::size_t>(*index)];
+    return direction_texts[index];
 }
 
-void add_device(Sheet &sheet, const CalculatorWindow &pressed) {
-    if (const auto direction = direction_text(pressed))
+void add_device(Sheet &sheet, const CalculatorWindow &pressed, const CalculationRecord &record) {
+    if (const auto direction = direction_text(record.direction))
         sheet.push_back(entry("Расчёт", std::string(*direction)));
-    if (const auto pribor = pressed.variable("Pribor"))
-        if (const auto *text = std::get_if<std::string>(&*pribor))
-            sheet.push_back(entry("Прибор", *text));
+    sheet.push_back(entry("Прибор", record.device));
     const Form &form = pressed.form();
     for (const TemperatureEntry &t : temperature_entries)
         sheet.push_back(entry(t.what, form.text(t.box)));
@@ -59,15 +53,11 @@ void add_device(Sheet &sheet, const CalculatorWindow &pressed) {
     sheet.push_back(entry("Температурный напор", "Δ" + form.text(ctl::Lbl_Delta_T)));
 }
 
-void add_calculation(Sheet &sheet, const CalculatorWindow &pressed) {
-    const std::optional<CalculationRecord> record = pressed.last_calculation();
-    if (!record) {
-        sheet.push_back({Kind::result, {}, pressed.form().text(ctl::Label5)});
-        return;
-    }
-    for (const SheetEntry &used : record->used)
+void add_calculation(Sheet &sheet, const CalculatorWindow &pressed,
+                     const CalculationRecord &record) {
+    for (const SheetEntry &used : record.used)
         sheet.push_back(entry(used.what, used.value));
-    for (const ControlName line : record->lines)
+    for (const ControlName line : record.lines)
         sheet.push_back({Kind::result, {}, pressed.form().text(line)});
 }
 
@@ -109,12 +99,14 @@ void append_cell(std::string &html, std::string_view tag, std::string_view attri
 Sheet calculation_sheet(const CalculatorWindow &window) {
     const CalculatorWindow *pressed = window.last_press();
     Sheet sheet{{Kind::title, {}, window.form().text(window.form().window_name())}};
-    if (!pressed) {
+    const std::optional<CalculationRecord> record =
+        pressed ? pressed->last_calculation() : std::nullopt;
+    if (!record) {
         sheet.push_back({Kind::note, {}, std::string(nothing_calculated)});
         return sheet;
     }
-    add_device(sheet, *pressed);
-    add_calculation(sheet, *pressed);
+    add_device(sheet, *pressed, *record);
+    add_calculation(sheet, *pressed, *record);
     if (const auto results = results_at_regimes(*pressed)) {
         const Sheet regimes = regimes_sheet(*results);
         sheet.insert(sheet.end(), regimes.begin(), regimes.end());

@@ -31,10 +31,13 @@ struct SheetEntry {
 };
 
 // What the last press that gave a result used, and the result lines it
-// wrote (Label5, and Label8 or Label10 where it wrote them).
+// wrote (Label5, and Label8 or Label10 where it wrote them); its direction,
+// and the device as the window names it after the press.
 struct CalculationRecord {
     std::vector<SheetEntry> used;
     std::vector<ControlName> lines;
+    Direction direction = Direction::output;
+    std::string device;
 };
 
 class CalculatorWindow {

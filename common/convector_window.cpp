@@ -188,6 +188,9 @@ CalculationRecord ConvectorWindow::convector_record(const ConvectorResult &press
     record.lines.push_back(ctl::Label5);
     if (wrote_designation)
         record.lines.push_back(Label10);
+    record.direction = press.direction;
+    // The designation label names the device found by a search.
+    record.device = form().text(Label10);
     return record;
 }
 

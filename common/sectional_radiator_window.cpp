@@ -254,7 +254,9 @@ std::optional<CalculationRecord> SectionalRadiatorWindow::last_calculation() con
     if (!last_result)
         return std::nullopt;
     CalculationRecord record{radiator_sheet_entries(last_result->result, separator()),
-                             {ctl::Label5}};
+                             {ctl::Label5},
+                             Napr_rasch,
+                             Pribor};
     if (last_result->wrote_flow_line)
         record.lines.push_back(ctl::Label8);
     return record;

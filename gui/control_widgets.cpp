@@ -5,13 +5,11 @@
 #include "line_widget.h"
 #include "list_box.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace gui {
@@ -29,47 +27,18 @@ Qt::Alignment qt_alignment(calc::Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// A picture area has the system's scroll-bar colour, the light grey of the
-// classic desktop scheme.
-void use_picture_colours(QWidget *picture) {
-    QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, QColor(200, 200, 200));
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    picture->setPalette(palette);
-    picture->setAutoFillBackground(true);
-}
-
-// Frames and their labels take the system's tooltip colours.
-void use_frame_colours(QWidget *frame) {
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-}
-
-void use_background_of(QWidget *label, const QWidget *frame) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, frame->palette().color(QPalette::Window));
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
-QLabel *make_label(const calc::Control &control, QWidget *parent, bool in_frame) {
+QLabel *make_label(const calc::Control &control, QWidget *parent) {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(view_geometry::wraps_caption(control.place));
     label->setAlignment(qt_alignment(control.align));
-    if (in_frame)
-        use_background_of(label, parent);
     return label;
 }
 
-QWidget *make_widget(const calc::Control &control, QWidget *parent, bool in_frame) {
+QWidget *make_widget(const calc::Control &control, QWidget *parent) {
     switch (control.kind) {
     case calc::ControlKind::Label:
-        return make_label(control, parent, in_frame);
+        return make_label(control, parent);
     case calc::ControlKind::TextBox:
         return new QLineEdit(parent);
     case calc::ControlKind::ComboBox:
@@ -81,15 +50,11 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent, bool in_fram
     }
     case calc::ControlKind::CheckBox:
         return new QCheckBox(parent);
-    case calc::ControlKind::Frame: {
-        auto *frame = new QGroupBox(parent);
-        use_frame_colours(frame);
-        return frame;
-    }
+    case calc::ControlKind::Frame:
+        return new QGroupBox(parent);
     case calc::ControlKind::Picture: {
         auto *picture = new QFrame(parent);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        use_picture_colours(picture);
         return picture;
     }
     case calc::ControlKind::Line:
@@ -102,12 +67,11 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent, bool in_fram
 
 } // namespace
 
-QWidget *make_control_widget(const calc::Control &control, QWidget *parent, bool in_frame,
-                             const QString &family) {
-    QWidget *widget = make_widget(control, parent, in_frame);
-    const QString name = QString::fromStdString(control.name);
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
+QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QString &family) {
+    QWidget *widget = make_widget(control, parent);
+    // Found by its control's name; the accessible name is the caption (a
+    // box's or list's that of the label that names it).
+    widget->setObjectName(QString::fromStdString(control.name));
     widget->setFont(control_font(control.font, family));
     return widget;
 }

@@ -1,7 +1,7 @@
 // The widget drawn for each kind of control, with the look it keeps: a
-// label's wrapping and alignment, the system colours of frames, pictures
-// and the labels inside them, a list's text field, the control's font.
-// Texts, entries, ticks, visibility and places come later, from the model.
+// label's wrapping and alignment, a list's text field, the control's font.
+// Colours, texts, entries, ticks, visibility and places come later, from
+// the window's colours and the model.
 #pragma once
 
 #include "form.h"
@@ -12,9 +12,7 @@
 namespace gui {
 
 // A new widget for a control other than the window, inside parent, named
-// after the control; in_frame says whether parent is a frame or picture
-// rather than the window.
-QWidget *make_control_widget(const calc::Control &control, QWidget *parent, bool in_frame,
-                             const QString &family);
+// after the control.
+QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QString &family);
 
 } // namespace gui

@@ -1,5 +1,6 @@
 #include "form_view.h"
 
+#include "about_box.h"
 #include "caption_fit.h"
 #include "caption_font.h"
 #include "control_font.h"
@@ -8,21 +9,31 @@
 #include "frames.h"
 #include "line_widget.h"
 #include "list_sync.h"
+#include "list_wheel.h"
+#include "naming_label.h"
 #include "stacking.h"
 #include "tab_order.h"
+#include "title_room.h"
+#include "title_width.h"
+#include "window_colours.h"
+#include "window_palette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyCombination>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +43,10 @@ namespace {
 
 using calc::Control;
 using calc::ControlKind;
+
+// The keys that close the window, wherever the focus is in it.
+constexpr std::array<QKeyCombination, 3> closing_keys{QKeyCombination(Qt::Key_Escape),
+                                                      Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W};
 
 double screen_dots_per_inch() {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -47,6 +62,7 @@ QString qt_text(const std::string &text) {
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     : QWidget(parent), window_(window), scale_(screen_dots_per_inch()),
       family_(interface_family()) {
+    setPalette(window_palette());
     setFont(control_font(calc::default_font, family_));
     // The drop-down lists open in windows of their own, which take the
     // application's font rather than the window's.
@@ -57,6 +73,7 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
         form.place.left != -1 && form.place.top != -1)
         move(pixels(form.place.left), pixels(form.place.top));
     set_tab_order();
+    add_window_keys();
     sync();
 }
 
@@ -92,13 +109,21 @@ void FormView::create(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const std::string_view frame = view_geometry::frame_of(window_.form(), control);
     QWidget *parent = frame.empty() ? this : widget(frame);
-    QWidget *w = make_control_widget(control, parent, parent != this, family_);
+    QWidget *w = make_control_widget(control, parent, family_);
+    // Frames, pictures and the labels inside them have fills of their own;
+    // the rest takes the window's palette.
+    if (const view_geometry::ControlColours colours =
+            view_geometry::control_colours(window_.form(), control);
+        colours.fill && (control.kind == ControlKind::Label || control.kind == ControlKind::Frame ||
+                         control.kind == ControlKind::Picture))
+        use_colours(*w, colours);
     connect_user_events(control, w);
     items_.push_back({index, w});
 }
 
 // Only what the user does reaches the model: typed edits, picks from a list
-// and clicks. Texts the view writes while syncing raise none of these.
+// (by the wheel only while the list has the focus) and clicks. Texts the
+// view writes while syncing raise none of these.
 void FormView::connect_user_events(const Control &control, QWidget *w) {
     const std::string name = control.name;
     switch (control.kind) {
@@ -116,6 +141,7 @@ void FormView::connect_user_events(const Control &control, QWidget *w) {
         connect(combo, &QComboBox::activated, this, [this, name](int index) {
             handle([&](calc::Form &form) { form.choose_index(name, index); });
         });
+        step_by_wheel_only_when_focused(*combo);
         break;
     }
     case ControlKind::Button:
@@ -138,6 +164,16 @@ void FormView::set_tab_order() {
     // of the control table.
     if (!stops.empty())
         stops.front()->setFocus();
+}
+
+// Escape, Ctrl+Q and Ctrl+W close the window (an open drop-down list takes
+// Escape for itself); F1 tells what the program is.
+void FormView::add_window_keys() {
+    for (const QKeyCombination keys : closing_keys)
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+                &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { show_about(*this, summary_); });
 }
 
 QRect FormView::rect_of(const Control &control) const {
@@ -166,6 +202,20 @@ void FormView::place_label(QLabel &label, const Control &control) {
         label.setGeometry(rect);
 }
 
+// The table's size, wider where the caption needs it and the screen has
+// room for it: the controls keep their places from the left.
+QSize FormView::window_size(const Control &window) {
+    const QString caption = qt_text(window.text);
+    if (caption != titled_) {
+        titled_ = caption;
+        title_width_ = title_bar_width(caption);
+    }
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int screen_width = on ? on->availableGeometry().width() : title_width_;
+    return {view_geometry::window_width(pixels(window.place.width), title_width_, screen_width),
+            pixels(window.place.height)};
+}
+
 void FormView::sync_item(const Item &it) {
     const Control &control = window_.form().controls()[it.control];
     QWidget *w = it.widget;
@@ -175,8 +225,8 @@ void FormView::sync_item(const Item &it) {
     case ControlKind::Window:
         if (windowTitle() != text)
             setWindowTitle(text);
-        if (size() != QSize(pixels(control.place.width), pixels(control.place.height)))
-            setFixedSize(pixels(control.place.width), pixels(control.place.height));
+        if (const QSize fixed = window_size(control); size() != fixed)
+            setFixedSize(fixed);
         return; // the window's place on the screen is the user's after it opens
     case ControlKind::Label: {
         auto *label = static_cast<QLabel *>(w);
@@ -186,11 +236,17 @@ void FormView::sync_item(const Item &it) {
         break;
     }
     case ControlKind::TextBox:
-        if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text)
+        if (auto *edit = static_cast<QLineEdit *>(w); edit->text() != text) {
             edit->setText(text);
+            // A text the program writes is read from its start, however
+            // narrow the box; what the user types never comes back here.
+            edit->setCursorPosition(0);
+        }
+        name_for_people(it, control);
         break;
     case ControlKind::ComboBox:
         sync_list(*static_cast<QComboBox *>(w), control);
+        name_for_people(it, control);
         break;
     case ControlKind::Button:
     case ControlKind::CheckBox: {
@@ -219,6 +275,21 @@ void FormView::sync_item(const Item &it) {
         w->setGeometry(rect_of(control));
     if (w->isHidden() == control.visible)
         w->setVisible(control.visible);
+}
+
+// A screen reader says the caption of the label that names a box or list
+// (the label tells it as its buddy), as the caption stands now.
+void FormView::name_for_people(const Item &it, const Control &control) {
+    const std::optional<std::size_t> label = view_geometry::naming_label(window_.form(), control);
+    if (!label)
+        return;
+    auto *caption = static_cast<QLabel *>(items_[*label].widget);
+    // Of the controls a label names in turn, the one in view.
+    if (control.visible && caption->buddy() != it.widget)
+        caption->setBuddy(it.widget);
+    const QString name = qt_text(window_.form().controls()[*label].text);
+    if (it.widget->accessibleName() != name)
+        it.widget->setAccessibleName(name);
 }
 
 void FormView::showEvent(QShowEvent *event) {

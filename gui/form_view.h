@@ -2,8 +2,11 @@
 // model, placed by the model's twips, and the user's typing, picks and
 // clicks fed back into the model. The view keeps no state of the program:
 // after every handled user action it brings all widgets back in line with
-// the model. Where widgets stand, lie and take the focus, and how much room
-// a caption has, is the toolkit-free geometry of view_geometry/.
+// the model. Where widgets stand, lie and take the focus, how much room a
+// caption has, which label names a box and which colours a window has is
+// the toolkit-free geometry of view_geometry/: the window is drawn alike
+// under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the window; F1
+// opens the «О программе» box.
 #pragma once
 
 #include "calculator_window.h"
@@ -40,6 +43,9 @@ class FormView : public QWidget {
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
 
+    // What the program calculates, in one line, for the «О программе» box.
+    void set_summary(QString summary) { summary_ = std::move(summary); }
+
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every widget as the model holds them; feeds nothing back.
     void sync();
@@ -58,7 +64,10 @@ class FormView : public QWidget {
     void create(std::size_t index);
     void connect_user_events(const calc::Control &control, QWidget *widget);
     void set_tab_order();
+    void add_window_keys();
     void sync_item(const Item &item);
+    QSize window_size(const calc::Control &window);
+    void name_for_people(const Item &item, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);
     const calc::Control *container_of(const calc::Control &control) const;
     QRect rect_of(const calc::Control &control) const;
@@ -75,8 +84,11 @@ class FormView : public QWidget {
     view_geometry::TwipScale scale_;
     QString family_;
     CaptionFitter captions_;
+    QString titled_;      // the caption title_width_ was measured for
+    int title_width_ = 0; // pixels its title bar needs
     bool activated_ = false;
     std::function<void()> on_activated_;
+    QString summary_;
 };
 
 } // namespace gui

@@ -45,9 +45,14 @@ void sync_list(QComboBox &combo, const calc::Control &control) {
     if (edit.text() != text)
         combo.setEditText(text);
     // Choosing the index may have rewritten the field with the very text the
-    // user is typing; the cursor stays where it was.
-    if (edit.text() == typed && edit.cursorPosition() != cursor)
-        edit.setCursorPosition(cursor);
+    // user is typing; the cursor stays where it was. A text the program
+    // wrote is read from its start.
+    if (edit.text() == typed) {
+        if (edit.cursorPosition() != cursor)
+            edit.setCursorPosition(cursor);
+    } else {
+        edit.setCursorPosition(0);
+    }
 }
 
 } // namespace gui

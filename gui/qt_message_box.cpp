@@ -1,5 +1,7 @@
 #include "qt_message_box.h"
 
+#include "title_width.h"
+
 namespace gui {
 
 QMessageBox::Icon QtMessageBox::icon_for(int code) {
@@ -23,10 +25,13 @@ void QtMessageBox::show(const std::string &text, int code, const std::string &ti
         caption = parent_->window()->windowTitle();
     QMessageBox box(icon_for(code), caption, QString::fromStdString(text), QMessageBox::Ok,
                     parent_);
+    // Drawn with the window's palette and font, whatever the desktop theme.
+    box.setAttribute(Qt::WA_WindowPropagation);
     // A text such as "<16" is not markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    widen_for_title(box);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 // The message box of the Qt programs: a modal QMessageBox with one OK button
-// over the calculator's window.
+// over the calculator's window, drawn with the window's palette and at
+// least as wide as its title needs in the title bar.
 #pragma once
 
 #include "message_box.h"

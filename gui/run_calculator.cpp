@@ -42,6 +42,8 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
     const std::unique_ptr<calc::CalculatorWindow> window =
         program.make_window(system_decimal_separator(), message_box);
     FormView view(*window);
+    view.set_summary(
+        QString::fromUtf8(program.summary.data(), static_cast<qsizetype>(program.summary.size())));
     new SheetActions(view, *window); // the view owns it
     message_box.set_parent(&view);
     if (after_activation)

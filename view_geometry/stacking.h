@@ -1,9 +1,11 @@
 // The order in which the controls of a window lie on each other. Inside
-// its frame or window each control lies over those before it in the table
-// and under those after it; a frame (or picture) takes its own row's place
-// or, when one of its controls comes before it in the table, the place of
-// the first of them. The tables name each caption before the box, list or
-// button it belongs to, so a caption lies under them.
+// its frame or window a label lies under every other control, as the
+// labels of the desktop these windows come from are drawn on their frame
+// itself: a caption that reaches under its box, list or button never
+// covers its edge. Apart from that each control lies over those before it
+// in the table and under those after it; a frame (or picture) takes its
+// own row's place or, when one of its controls comes before it in the
+// table, the place of the first of them.
 #pragma once
 
 #include "form.h"

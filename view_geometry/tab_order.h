@@ -2,6 +2,9 @@
 // The window's controls and frames stand in rows (those whose heights
 // overlap share a row), each row read from left to right; a frame's
 // controls are read the same way inside it and take the frame's place.
+// A control that stands beside a frame, in the frame's row, is read in the
+// line of the frame it stands in, as a reader reads across to it: the
+// required output of tilvar_calc beside the inlet temperature.
 #pragma once
 
 #include "form.h"

@@ -26,7 +26,7 @@ void MessageBoxCloser::close_open_box() {
         return;
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
-                      ok != nullptr && box->buttons().size() == 1});
+                      ok != nullptr && box->buttons().size() == 1, box->width(), box->palette()});
     if (ok)
         ok->click();
     else

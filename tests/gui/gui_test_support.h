@@ -10,6 +10,7 @@
 #include "run_calculator.h"
 
 #include <QMessageBox>
+#include <QPalette>
 #include <QString>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon;
     bool ok_only; // one button, OK
+    int width;
+    QPalette palette;
 };
 
 class MessageBoxCloser {

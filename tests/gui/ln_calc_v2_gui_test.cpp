@@ -43,7 +43,9 @@ TEST(LnCalcV2View, OpensInItsActivationState) {
         EXPECT_EQ(w.text(name), text) << name;
     EXPECT_EQ(w.entries("Combo1").size(), 9);
     EXPECT_EQ(w.view().windowTitle(), window_caption);
-    EXPECT_EQ(w.view().size(), QSize(w.view().pixels(10905), w.view().pixels(4395)));
+    // The table's size, wider only where the caption needs the room.
+    EXPECT_EQ(w.view().height(), w.view().pixels(4395));
+    EXPECT_GE(w.view().width(), w.view().pixels(10905));
     // No direction, no flow line in this edition.
     for (const char *absent : {"Combo3", "Label6", "Label7", "Label8"})
         EXPECT_EQ(w.get<QWidget>(absent), nullptr) << absent;

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -21,7 +20,7 @@ using gui_test::ShownWindow;
 
 // Twips to the view's pixels, by the window's own scale.
 int pixels(ShownWindow &w, int twips) {
-    return static_cast<int>(std::lround(twips * w.view().width() / 10260.0));
+    return w.view().pixels(twips);
 }
 
 TEST(MelotCalcView, OpensInItsActivationState) {

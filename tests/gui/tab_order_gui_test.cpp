@@ -1,8 +1,9 @@
 // Tab in every program's Qt view, offscreen: the window opens with the
 // focus on its first stop, and Tab goes down the window as a reader does,
 // row by row and each frame in its place, passing over hidden controls.
-// One row a program, in the state it opens in, and one where hidden
-// controls have come into view.
+// One row a program in the state it opens in, one in the search direction
+// where a program has one, and one where hidden controls have come into
+// view.
 #include "gui_test_support.h"
 #include "programs.h"
 
@@ -72,6 +73,32 @@ const std::array tab_cases{
             {},
             {"Combo2", "Combo3", "Combo4", "Combo1", "Sekchia", "Cmd_sec_plus", "Cmd_sec_minus",
              "Combo5", "Combo6", "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz", "cmdRaschet"}},
+    // The search direction: the section or length steppers hidden, the
+    // required output shown where a window has a box of its own for it.
+    TabCase{"ln_calc_search",
+            "ln_calc",
+            {"Combo3"},
+            {"Combo2", "Combo3", "Tip", "Cmd_tip_plus", "Cmd_tip_minus", "Combo1", "Sekchia",
+             "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz", "cmdRaschet"}},
+    TabCase{"lidorna_calc_search",
+            "lidorna_calc",
+            {"Combo3"},
+            {"Combo2", "Combo3", "Tip", "Cmd_tip_plus", "Cmd_tip_minus", "Combo1", "Sekchia",
+             "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz", "cmdRaschet"}},
+    // The required output below the device frame, in the row of the fans
+    // box, before the grille and the temperatures.
+    TabCase{"melot_calc_search",
+            "melot_calc",
+            {"Combo3"},
+            {"Combo2", "Combo3", "Combo4", "Combo1", "Combo5", "Combo6", "Text1", "Combo7",
+             "Combo8", "Combo9", "TxtTemp_max", "TxtTemp_min", "TxtTemp_voz", "cmdRaschet"}},
+    // The required output beside the temperature frame, level with the
+    // inlet box: read across from it.
+    TabCase{"tilvar_calc_search",
+            "tilvar_calc",
+            {"Combo3"},
+            {"Combo2", "Combo3", "Combo4", "Combo1", "Combo5", "Combo6", "TxtTemp_max", "Text1",
+             "TxtTemp_min", "TxtTemp_voz", "cmdRaschet"}},
 };
 
 void PrintTo(const TabCase &c, std::ostream *out) {

@@ -1,6 +1,7 @@
 // The order Tab goes through a window, over small control tables in twips:
 // rows of overlapping heights read from left to right, down the window, a
-// frame's controls read inside it in the frame's place.
+// frame's controls read inside it in the frame's place, and a stop beside a
+// frame read in the frame's line it stands in.
 #include "case_name.h"
 #include "geometry_form.h"
 #include "tab_order.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +29,8 @@ ControlRow stepper(std::string_view name, int left, int top, std::string_view fr
     return {name, ControlKind::Button, "+", {left, top, 255, 195}, frame};
 }
 
-ControlRow frame(std::string_view name, int left, int top) {
-    return {name, ControlKind::Frame, "Параметры", {left, top, 4935, 1695}};
+ControlRow frame(std::string_view name, int left, int top, std::string_view parent = {}) {
+    return {name, ControlKind::Frame, "Параметры", {left, top, 4935, 1695}, parent};
 }
 
 ControlRow caption(std::string_view name, int left, int top, std::string_view frame = {}) {
@@ -81,6 +83,40 @@ const std::array tab_cases{
              frame("Frame1(0)", 240, 960), box("List", 6600, 480), box("Button", 240, 2760)},
             {},
             {"List", "T1", "T2", "T3", "Button"}},
+    // The temperature frame of tilvar_calc and the required output to its
+    // right, level with the inlet box (3480 + 480).
+    TabCase{"a_stop_beside_a_frame_is_read_in_the_line_it_stands_in",
+            {window, frame("Frame1(1)", 240, 3480), box("Max", 3840, 480, "Frame1(1)"),
+             box("Min", 3840, 840, "Frame1(1)"), box("Air", 3840, 1200, "Frame1(1)"),
+             box("Text1", 9120, 3960), box("Button", 120, 5280)},
+            {},
+            {"Max", "Text1", "Min", "Air", "Button"}},
+    TabCase{"a_stop_beside_a_frame_below_its_lines_comes_after_them",
+            {window, frame("Frame1(1)", 240, 3480), box("Max", 3840, 480, "Frame1(1)"),
+             box("Min", 3840, 840, "Frame1(1)"), box("Text1", 9120, 4800)},
+            {},
+            {"Max", "Min", "Text1"}},
+    TabCase{"a_stop_left_of_a_frame_is_read_in_its_line_too",
+            {window, frame("Frame1(0)", 5640, 960), box("T1", 3840, 480, "Frame1(0)"),
+             box("T2", 3840, 840, "Frame1(0)"), box("Left", 120, 1800)},
+            {},
+            {"T1", "Left", "T2"}},
+    // Two frames side by side and a stop to the right of the second.
+    TabCase{"a_stop_beside_two_frames_goes_with_the_nearer",
+            {window, frame("Frame1(0)", 240, 960), box("A1", 3360, 480, "Frame1(0)"),
+             box("A2", 3360, 840, "Frame1(0)"), frame("Frame1(1)", 5640, 960),
+             box("B1", 3840, 480, "Frame1(1)"), box("B2", 3840, 840, "Frame1(1)"),
+             box("Right", 10700, 1440)},
+            {},
+            {"A1", "A2", "B1", "Right", "B2"}},
+    // Read across the outer frame, the stop stands beside the inner frame,
+    // level with its first box.
+    TabCase{"a_stop_beside_a_frame_in_a_frame_is_read_in_the_inner_line",
+            {window, frame("Outer", 240, 960), box("O1", 120, 480, "Outer"),
+             frame("Inner", 120, 800, "Outer"), box("I1", 120, 300, "Inner"),
+             box("I2", 120, 700, "Inner"), box("Beside", 6000, 1900)},
+            {},
+            {"O1", "I1", "Beside", "I2"}},
     // Taken as a place, the picture would draw A and B into one row.
     TabCase{"a_frame_without_stops_takes_no_place",
             {window,
@@ -116,6 +152,10 @@ const std::array tab_cases{
             {},
             {}},
 };
+
+void PrintTo(const TabCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class TabOrder : public testing::TestWithParam<TabCase> {};
 

@@ -1,6 +1,7 @@
 // The snapshot the page draws: every field of every control as JSON, texts
 // escaped so that any caption reads back whole, the colours by system
-// index (a label takes the background of the frame it stands in), the
+// index with the palette of their values (a label takes the fill of the
+// frame it stands in, a check box shows the window under it), the
 // layers with the frame under its controls, the Tab order by rows, and a
 // caption's room up to the next control of its row.
 #include "form_json.h"
@@ -81,22 +82,23 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         R"({"controls":[)"
         R"({"name":"Form1","kind":"window","parent":"","text":"Окно","place":[-1,-1,3000,1500],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":15,"text":18}},)"
+        R"(,"align":"left","visible":true,"colours":{"fill":15,"text":18}},)"
         R"({"name":"Frame1","kind":"frame","parent":"","text":"Рамка","place":[120,120,2000,900],)" +
         bold +
-        R"(,"align":"left","visible":false,"colours":{"back":24,"text":23},"layer":0},)"
+        R"(,"align":"left","visible":false,"colours":{"fill":24,"text":23},"layer":0},)"
         R"({"name":"Label1","kind":"label","parent":"Frame1","text":"1. Длина","place":[60,240,900,255],)" +
         font +
-        R"(,"align":"right","visible":true,"colours":{"back":24,"text":18},"layer":1,"free_right":1000,"wraps":false},)"
+        R"(,"align":"right","visible":true,"colours":{"fill":24,"text":18},"layer":1,"free_right":1000,"wraps":false},)"
         R"({"name":"Combo1","kind":"combobox","parent":"Frame1","text":"750","place":[1000,240,900,315],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":5,"text":8},"layer":2,"tab":0,"entries":["500","750"],"index":1},)"
+        R"(,"align":"left","visible":true,"colours":{"fill":5,"text":8},"layer":2,"tab":0,"entries":["500","750"],"index":1},)"
         R"({"name":"Check1","kind":"checkbox","parent":"","text":"Вкл.","place":[120,1100,900,255],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":15,"text":18},"layer":3,"tab":1,"ticked":true},)"
+        R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":3,"tab":1,"ticked":true},)"
         R"({"name":"Line1","kind":"line","parent":"Form1","text":"","place":[10,20,30,40],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"back":15,"text":8},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
+        R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
+        R"("palette":{"0":"#c8c8c8","5":"#ffffff","8":"#000000","13":"#308cc6","14":"#ffffff","15":"#efefef","16":"#9f9f9f","17":"#bebebe","18":"#000000","20":"#ffffff","21":"#767676","22":"#cacaca","23":"#000000","24":"#ffffdc"},)"
         R"("calculate":"cmdRaschet","messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
 }

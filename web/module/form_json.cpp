@@ -4,11 +4,12 @@
 #include "frame_names.h"
 #include "number_text.h"
 #include "stacking.h"
-#include "system_colours.h"
 #include "tab_order.h"
+#include "window_colours.h"
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace web {
 namespace {
@@ -128,8 +129,32 @@ void write_caption_room(Writer &w, const calc::Form &form, const Control &label)
       << ",\"wraps\":" << boolean(view_geometry::wraps_caption(label.place));
 }
 
+// A control's fill (null where it shows what lies under it) and text
+// colour, as system colours by index; the palette gives their values.
+void write_colours(Writer &w, const calc::Form &form, const Control &c) {
+    const view_geometry::ControlColours colours = view_geometry::control_colours(form, c);
+    w << ",\"colours\":{\"fill\":";
+    if (colours.fill)
+        w << static_cast<int>(*colours.fill);
+    else
+        w << "null";
+    w << ",\"text\":" << static_cast<int>(colours.text) << '}';
+}
+
+void write_palette(Writer &w) {
+    w << "\"palette\":{";
+    bool first = true;
+    for (const view_geometry::SystemColourRow &row : view_geometry::system_colours) {
+        std::array<char, 8> hex{};
+        std::snprintf(hex.data(), hex.size(), "#%02x%02x%02x", row.rgb.red, row.rgb.green,
+                      row.rgb.blue);
+        w << (first ? "\"" : ",\"") << static_cast<int>(row.colour) << "\":\"" << hex.data() << '"';
+        first = false;
+    }
+    w << '}';
+}
+
 void write_control(Writer &w, const calc::Form &form, const Control &c, int layer, int tab) {
-    const SystemColours colours = system_colours(form, c);
     w << "{\"name\":";
     w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
     w.string(c.parent) << ",\"text\":";
@@ -137,9 +162,8 @@ void write_control(Writer &w, const calc::Form &form, const Control &c, int laye
     write_place(w, c.place);
     w << ',';
     write_font(w, c.font);
-    w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible)
-      << ",\"colours\":{\"back\":" << static_cast<int>(colours.back)
-      << ",\"text\":" << static_cast<int>(colours.text) << '}';
+    w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible);
+    write_colours(w, form, c);
     if (layer >= 0)
         w << ",\"layer\":" << layer;
     if (tab >= 0)
@@ -259,7 +283,9 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
             w << ',';
         write_control(w, form, controls[i], orders.layer[i], orders.tab[i]);
     }
-    w << "],\"calculate\":";
+    w << "],";
+    write_palette(w);
+    w << ",\"calculate\":";
     w.string(calc::ctl::cmdRaschet.view());
     w << ",\"messages\":[";
     for (std::size_t i = 0; i < messages.size(); ++i) {

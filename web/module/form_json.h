@@ -1,11 +1,12 @@
 // The snapshot the page draws after every event, as JSON text: every
 // control of the form with its kind, twips rectangle, parent, caption or
-// text, font, system colours, visibility, list entries and chosen index,
+// text, font, colours, visibility, list entries and chosen index,
 // tick and line stroke, then the messages the event raised, in order. With
 // them what every view of the form reckons alike (view_geometry): the order
 // the controls lie on each other (layer), the order Tab goes (tab), and a
-// label's free right edge and whether it wraps its caption; and the name of
-// the calculate button, which Enter presses.
+// label's free right edge and whether it wraps its caption, the colours
+// (system colours by index) and the window's palette of their values; and
+// the name of the calculate button, which Enter presses.
 #pragma once
 
 #include "form.h"

@@ -28,7 +28,14 @@ function setRect(element, rect) {
 }
 
 function colour(index) {
-  return `var(--system-${index})`;
+  return index === null ? 'transparent' : `var(--system-${index})`;
+}
+
+// The window's palette: each system colour's value, as custom properties
+// of the page (its message boxes and lists take them too).
+function usePalette(palette) {
+  for (const [index, value] of Object.entries(palette))
+    document.documentElement.style.setProperty(`--system-${index}`, value);
 }
 
 // The caption of the label in the box's row just left of it, which names
@@ -53,6 +60,7 @@ export class FormView {
     this.defaultButton = snapshot.calculate;
     this.controls = snapshot.controls;
     this.byName = new Map(this.controls.map((c) => [c.name, c]));
+    usePalette(snapshot.palette);
     this.items = new Map(); // name -> { element, combo?, input?, caption? }
     this.lineLayers = new Map(); // container element -> svg
 
@@ -101,7 +109,7 @@ export class FormView {
       item.element.dataset.kind = control.kind;
       item.element.style.font = cssFont(control.font);
       if (control.font.underline) item.element.style.textDecoration = 'underline';
-      item.element.style.background = colour(control.colours.back);
+      item.element.style.background = colour(control.colours.fill);
       item.element.style.color = colour(control.colours.text);
       parent.append(item.element);
     }

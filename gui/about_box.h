@@ -1,0 +1,18 @@
+// The short «О программе» box that F1 opens over a calculator window: the
+// program's name and version, what it calculates in one line where the
+// program tells it, and the window's own caption.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace gui {
+
+QString about_text(const QString &program, const QString &version, const QString &summary,
+                   const QString &caption);
+
+// A modal box with one OK button over the window; returns when it is closed.
+void show_about(QWidget &window, const QString &summary);
+
+} // namespace gui
