@@ -3,7 +3,8 @@
 // index with the palette of their values (a label takes the fill of the
 // frame it stands in, a check box shows the window under it), the
 // layers with the frame under its controls, the Tab order by rows, and a
-// caption's room up to the next control of its row.
+// caption's room up to the next control of its row, the label that names
+// a list.
 #include "form_json.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         R"(,"align":"right","visible":true,"colours":{"fill":24,"text":18},"layer":1,"free_right":1000,"wraps":false},)"
         R"({"name":"Combo1","kind":"combobox","parent":"Frame1","text":"750","place":[1000,240,900,315],)" +
         font +
-        R"(,"align":"left","visible":true,"colours":{"fill":5,"text":8},"layer":2,"tab":0,"entries":["500","750"],"index":1},)"
+        R"(,"align":"left","visible":true,"colours":{"fill":5,"text":8},"layer":2,"tab":0,"named_by":"Label1","entries":["500","750"],"index":1},)"
         R"({"name":"Check1","kind":"checkbox","parent":"","text":"Вкл.","place":[120,1100,900,255],)" +
         font +
         R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":3,"tab":1,"ticked":true},)"

@@ -214,7 +214,8 @@ describe('every page', () => {
     await page.close();
   });
 
-  // The first row of ln_calc holds the family list and the direction list.
+  // The first row of ln_calc holds the family list and the direction list;
+  // the column box follows, named by its caption.
   test('the window opens on its first tab stop and Tab follows the rows', async () => {
     const page = await openPage(context, 'ln_calc');
     const focused = () =>
@@ -224,6 +225,11 @@ describe('every page', () => {
     assert.equal(await focused(), 'Combo3');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'Tip');
+    // A screen reader names the box by the caption level with it.
+    assert.equal(
+      await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      '1. Количество колонок по глубине (1...4)',
+    );
     await page.close();
   });
 

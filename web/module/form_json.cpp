@@ -2,6 +2,7 @@
 
 #include "caption_fit.h"
 #include "frame_names.h"
+#include "naming_label.h"
 #include "number_text.h"
 #include "stacking.h"
 #include "tab_order.h"
@@ -170,6 +171,11 @@ void write_control(Writer &w, const calc::Form &form, const Control &c, int laye
         w << ",\"tab\":" << tab;
     if (c.kind == ControlKind::Label)
         write_caption_room(w, form, c);
+    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox)
+        if (const auto label = view_geometry::naming_label(form, c)) {
+            w << ",\"named_by\":";
+            w.string(form.controls()[*label].name);
+        }
     if (c.kind == ControlKind::ComboBox)
         write_entries(w, c);
     if (c.kind == ControlKind::CheckBox)

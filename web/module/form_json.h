@@ -4,7 +4,8 @@
 // tick and line stroke, then the messages the event raised, in order. With
 // them what every view of the form reckons alike (view_geometry): the order
 // the controls lie on each other (layer), the order Tab goes (tab), and a
-// label's free right edge and whether it wraps its caption, the colours
+// label's free right edge and whether it wraps its caption, the label that
+// names a box or list for a screen reader (named_by), the colours
 // (system colours by index) and the window's palette of their values; and
 // the name of the calculate button, which Enter presses.
 #pragma once

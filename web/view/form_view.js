@@ -38,20 +38,6 @@ function usePalette(palette) {
     document.documentElement.style.setProperty(`--system-${index}`, value);
 }
 
-// The caption of the label in the box's row just left of it, which names
-// the box for a screen reader.
-function namingLabel(controls, box) {
-  const [left, top, , height] = box.place;
-  let best = null;
-  for (const c of controls) {
-    if (c.kind !== 'label' || c.parent !== box.parent || !c.text) continue;
-    const [cLeft, cTop, , cHeight] = c.place;
-    if (cLeft < left && cTop < top + height && top < cTop + cHeight && (!best || cLeft > best.place[0]))
-      best = c;
-  }
-  return best ? best.text : '';
-}
-
 export class FormView {
   constructor(host, snapshot, handlers) {
     this.handlers = handlers;
@@ -126,7 +112,6 @@ export class FormView {
         input.className = 'control textbox';
         input.spellcheck = false;
         input.autocomplete = 'off';
-        input.setAttribute('aria-label', namingLabel(this.controls, control) || name);
         input.addEventListener('input', (event) => {
           if (!event.isComposing) this.handlers.type(name, input.value);
         });
@@ -137,7 +122,6 @@ export class FormView {
           onEdit: (text) => this.handlers.type(name, text),
           onPick: (index) => this.handlers.pick(name, index),
         });
-        combo.field.setAttribute('aria-label', namingLabel(this.controls, control) || name);
         return { element: combo.element, combo, input: combo.field };
       }
       case 'button': {
@@ -254,10 +238,12 @@ export class FormView {
         this.syncLabel(element, control);
         break;
       case 'textbox':
+        this.syncName(item.input, control);
         if (item.input.value !== control.text) item.input.value = control.text;
         setRect(element, rectOf(control.place));
         break;
       case 'combobox':
+        this.syncName(item.input, control);
         item.combo.sync(control);
         setRect(element, rectOf(control.place));
         if (!control.visible) item.combo.close();
@@ -283,6 +269,13 @@ export class FormView {
         return;
     }
     if (element.hidden === control.visible) element.hidden = !control.visible;
+  }
+
+  // A box or list is named for people by the caption of its label, as it
+  // stands (a caption may change with the direction), else by its name.
+  syncName(input, control) {
+    const name = this.byName.get(control.named_by)?.text || control.name;
+    if (input.getAttribute('aria-label') !== name) input.setAttribute('aria-label', name);
   }
 
   syncLabel(element, control) {
