@@ -233,6 +233,20 @@ describe('every page', () => {
     await page.close();
   });
 
+  test('F1 tells what the program is, and the box closes with Escape', async () => {
+    const page = await openPage(context, 'ln_calc_v2');
+    await page.keyboard.press('F1');
+    const box = page.locator('dialog.message[open]');
+    await box.waitFor();
+    assert.equal(await box.locator('.message-title').textContent(), 'О программе');
+    const text = await box.locator('.message-text').textContent();
+    assert.match(text, /^ln_calc_v2, версия \d/);
+    assert.ok(text.endsWith(await shownText(page, 'Form1')), text);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('dialog.message[open]').count(), 0);
+    await page.close();
+  });
+
   test('the separator follows the first language unless ?sep= says', async () => {
     const cases = [
       { locale: 'de-DE', query: '', flow: 'Расход теплоносителя через прибор=7,66 л/час.' },

@@ -165,4 +165,14 @@ TEST(WebSession, RegimesAndSheetLeaveTheWindowAlone) {
               lines.end());
 }
 
+// The «О программе» box: the program and the version, its summary, the
+// window's caption.
+TEST(WebSession, AboutTextNamesTheProgramAndWhatItCalculates) {
+    const std::string text = web::about_text("ln_calc_v2", "Окно");
+    EXPECT_EQ(text.rfind("ln_calc_v2, версия ", 0), 0u) << text;
+    EXPECT_NE(text.find("\n\nТеплоотдача радиатора ЛН или ЛНД при заданных температурах.\n\nОкно"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace

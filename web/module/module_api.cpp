@@ -73,6 +73,17 @@ EMSCRIPTEN_KEEPALIVE const char *calc_regimes() {
     return answer(web::regimes_json(module().session.regimes()));
 }
 
+// The «О программе» box of the open program (F1), as a message:
+// {"code", "title", "text"}.
+EMSCRIPTEN_KEEPALIVE const char *calc_about() {
+    const web::WebSession &session = module().session;
+    if (!session.is_open())
+        return answer(std::string("null"));
+    const std::string caption = session.form().text(session.form().window_name());
+    return answer("{\"code\":64,\"title\":\"О программе\",\"text\":" +
+                  web::json_string(web::about_text(session.program(), caption)) + '}');
+}
+
 // The variable's text as a JSON string, or null for no such variable.
 EMSCRIPTEN_KEEPALIVE const char *calc_variable(const char *name) {
     const auto value = module().session.variable(name);

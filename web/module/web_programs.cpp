@@ -19,4 +19,12 @@ std::vector<std::string> web_program_names() {
     return names;
 }
 
+std::string about_text(std::string_view program, std::string_view caption) {
+    const programs::Program *row = programs::find(program);
+    std::string text = std::string(program) + ", версия " + CALC_VERSION + "\n\n";
+    if (row && !row->summary.empty())
+        text += std::string(row->summary) + ".\n\n";
+    return text + std::string(caption);
+}
+
 } // namespace web

@@ -17,4 +17,8 @@ make_program_window(std::string_view program, char separator, calc::MessageBox &
 
 std::vector<std::string> web_program_names();
 
+// What the «О программе» box of the program says: its name and version,
+// what it calculates (its registry row's summary) and the window's caption.
+std::string about_text(std::string_view program, std::string_view caption);
+
 } // namespace web

@@ -32,6 +32,7 @@ bool WebSession::open(std::string_view program, char separator) {
     window_ = make_program_window(program, separator, message_box_);
     if (!window_)
         return false;
+    program_ = program;
     window_->activate();
     return true;
 }

@@ -27,6 +27,7 @@ class WebSession {
     // Opens the program's window and runs its activation handling; false
     // for a program that is not in the table. A window already open closes.
     bool open(std::string_view program, char separator);
+    const std::string &program() const { return program_; }
     Outcome activation() { return {{}, message_box_.take()}; }
 
     // The whole text of a text box or list field replaced by one edit.
@@ -57,6 +58,7 @@ class WebSession {
 
     RecordedMessageBox message_box_;
     std::unique_ptr<calc::CalculatorWindow> window_;
+    std::string program_;
 };
 
 } // namespace web

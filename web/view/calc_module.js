@@ -18,5 +18,6 @@ export async function loadCalculators() {
     variable: (name) => call('calc_variable', ['string'], [name]),
     sheet: () => call('calc_sheet', [], []),
     regimes: () => call('calc_regimes', [], []),
+    about: () => call('calc_about', [], []),
   };
 }

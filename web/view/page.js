@@ -68,6 +68,12 @@ async function start() {
     click: (name) => handle(calculators.click(name)),
   });
   new SheetActions(root, calculators);
+  // F1 tells what the program is, as on the desktop.
+  addEventListener('keydown', (event) => {
+    if (event.key !== 'F1' || document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    boxes.show(calculators.about());
+  });
   // For the scenario driver's var: the window-level variables by name.
   globalThis.calculatorVariable = (name) => calculators.variable(name);
   performance.mark('calc-view');
