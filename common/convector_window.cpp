@@ -175,6 +175,8 @@ CalculationRecord ConvectorWindow::convector_record(const ConvectorResult &press
                                                     std::vector<SheetEntry> own,
                                                     bool wrote_designation) const {
     CalculationRecord record;
+    if (press.direction == Direction::size)
+        record.used.push_back({"Требуемая теплоотдача прибора, вт.", form().text(Text1)});
     record.used.push_back({"Показатель степени", single_text(exponent, separator())});
     record.used.push_back(
         {"Температурный коэффициент", single_text(press.temperature_factor, separator())});

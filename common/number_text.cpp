@@ -1,7 +1,9 @@
 #include "number_text.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -82,17 +84,11 @@ double parse_decimal(const std::string &number) {
     if (*first == '+')
         ++first;
     double value = 0;
-    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone: tell overflow from underflow by
-        // the decimal exponent of the text.
-        const bool negative = number.front() == '-';
-        const auto e = number.find('e');
-        const bool tiny = e != std::string::npos && number[e + 1] == '-';
-        const double magnitude = tiny ? 0.0 : DBL_MAX;
-        return negative ? -magnitude : magnitude;
-    }
+    fast_float::from_chars(first, number.data() + number.size(), value);
+    // A text beyond the double range reads as an infinity: held at the
+    // largest finite double. One below it reads as 0.
+    if (std::isinf(value))
+        return std::copysign(DBL_MAX, value);
     return value;
 }
 
@@ -102,11 +98,7 @@ double parse_decimal(const std::string &number) {
 std::string general_text(double value, int digits, char separator) {
     if (value == 0)
         return "0";
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits)
-            .ptr;
-    std::string text(buffer, end);
+    std::string text = fmt::format("{:.{}g}", value, digits);
     for (char &c : text) {
         if (c == '.')
             c = separator;
@@ -114,6 +106,56 @@ std::string general_text(double value, int digits, char separator) {
             c = 'E';
     }
     return text;
+}
+
+// The digits of a shortest text, without zeros at either end, and the
+// decimal exponent of the first: "1055.4675" is "10554675" and 3.
+struct ShortestDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+ShortestDigits shortest_digits(const std::string &text) {
+    ShortestDigits d;
+    const auto e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const auto point = mantissa.find('.');
+    const std::size_t whole_digits = point == std::string::npos ? mantissa.size() : point;
+    for (char c : mantissa)
+        if (is_digit(c))
+            d.digits += c;
+    const auto first = d.digits.find_first_not_of('0');
+    d.exponent = static_cast<int>(whole_digits) - 1 - static_cast<int>(first);
+    if (e != std::string::npos)
+        d.exponent += std::stoi(text.substr(e + 1));
+    d.digits = d.digits.substr(first, d.digits.find_last_not_of('0') + 1 - first);
+    return d;
+}
+
+// As the C++ library writes a value in its shortest round-trip form.
+std::string shortest_form(double value, const std::string &shortest) {
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+    const std::string sign = value < 0 ? "-" : "";
+    const ShortestDigits d = shortest_digits(shortest);
+    const auto n = static_cast<int>(d.digits.size());
+    const int e = d.exponent;
+    const std::string exponent_digits = fmt::format("{:02}", e < 0 ? -e : e);
+    const int exponent_size = n + (n > 1 ? 1 : 0) + 2 + static_cast<int>(exponent_digits.size());
+    const bool whole = e >= 0 && n <= e + 1;
+    const int fixed_size = e < 0 ? n + 1 - e : whole ? e + 1 : n + 1;
+    if (exponent_size < fixed_size) {
+        std::string text = d.digits.substr(0, 1);
+        if (n > 1)
+            text += '.' + d.digits.substr(1);
+        return sign + text + (e < 0 ? "e-" : "e+") + exponent_digits;
+    }
+    if (e < 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d.digits;
+    if (whole)
+        return sign + fmt::format("{:.0f}", std::fabs(value));
+    const auto point = static_cast<std::size_t>(e + 1);
+    return sign + d.digits.substr(0, point) + '.' + d.digits.substr(point);
 }
 
 } // namespace
@@ -162,16 +204,20 @@ std::string result_text(float value, char separator) {
     return double_text(read_number(single_text(value, separator)), separator);
 }
 
+std::string shortest_text(float value) {
+    return shortest_form(static_cast<double>(value), fmt::format("{}", std::fabs(value)));
+}
+
+std::string shortest_text(double value) {
+    return shortest_form(value, fmt::format("{}", std::fabs(value)));
+}
+
 std::string flow_text(float value, char separator) {
     // A float times 100 is exact in double, so this rounds the float itself.
     const double cents = std::round(static_cast<double>(value) * 100.0);
     if (cents == 0)
         return std::string(1, separator) + "00";
-    char buffer[400];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(cents), std::chars_format::fixed, 0)
-            .ptr;
-    std::string digits(buffer, end);
+    std::string digits = fmt::format("{:.0f}", std::fabs(cents));
     if (digits.size() < 3)
         digits.insert(0, 3 - digits.size(), '0');
     std::string whole = digits.substr(0, digits.size() - 2);

@@ -40,4 +40,10 @@ std::string result_text(float value, char separator);
 // before the separator below 1 (pattern "###.00").
 std::string flow_text(float value, char separator);
 
+// The shortest text with a "." that reads back to the same value, in fixed
+// or exponent form, whichever is shorter (fixed on a tie; a whole number in
+// fixed form with all its digits): "60", "0.8133759", "1e+08", "-0".
+std::string shortest_text(float value);
+std::string shortest_text(double value);
+
 } // namespace calc

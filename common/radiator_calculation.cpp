@@ -81,15 +81,19 @@ bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &r
     return true;
 }
 
-std::vector<SheetEntry> radiator_sheet_entries(const RadiatorPressResult &result, char separator) {
-    std::vector<SheetEntry> used{
-        {"Показатель степени n", single_text(result.exponent, separator)},
-        {"Коэффициент количества секций", single_text(result.section_factor, separator)},
-        {"Номинальная теплоотдача прибора, вт", single_text(result.nominal_output, separator)},
-    };
+std::vector<SheetEntry> radiator_sheet_entries(const RadiatorPressResult &result,
+                                               std::string_view required_output, char separator) {
+    std::vector<SheetEntry> used;
     if (result.rated_output)
-        used.push_back({"Требуемая номинальная теплоотдача прибора, вт",
+        used.push_back({"Требуемая теплоотдача прибора, вт.", std::string(required_output)});
+    used.push_back({"Показатель степени n", single_text(result.exponent, separator)});
+    if (result.rated_output)
+        used.push_back({"Требуемая номинальная теплоотдача прибора, вт.",
                         single_text(*result.rated_output, separator)});
+    used.push_back(
+        {"Коэффициент количества секций", single_text(result.section_factor, separator)});
+    used.push_back(
+        {"Номинальная теплоотдача прибора, вт.", single_text(result.nominal_output, separator)});
     return used;
 }
 

@@ -34,6 +34,7 @@ bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &r
                           const std::string &designation, bool write_flow_line);
 
 // What a press used, for the calculation sheet.
-std::vector<SheetEntry> radiator_sheet_entries(const RadiatorPressResult &result, char separator);
+std::vector<SheetEntry> radiator_sheet_entries(const RadiatorPressResult &result,
+                                               std::string_view required_output, char separator);
 
 } // namespace calc

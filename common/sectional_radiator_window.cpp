@@ -246,17 +246,19 @@ bool SectionalRadiatorWindow::press() {
     const std::string designation = search ? found_device_designation(form(), r.sections) : Pribor;
     if (!show_radiator_result(*this, r, designation, flow_line))
         return false;
-    last_result = RadiatorPressRecord{r, flow_line};
+    last_result =
+        RadiatorPressRecord{r, flow_line, designation, search ? form().text(ctl::Sekchia) : ""};
     return true;
 }
 
 std::optional<CalculationRecord> SectionalRadiatorWindow::last_calculation() const {
     if (!last_result)
         return std::nullopt;
-    CalculationRecord record{radiator_sheet_entries(last_result->result, separator()),
-                             {ctl::Label5},
-                             Napr_rasch,
-                             Pribor};
+    CalculationRecord record{
+        radiator_sheet_entries(last_result->result, last_result->required_output, separator()),
+        {ctl::Label5},
+        Napr_rasch,
+        last_result->device};
     if (last_result->wrote_flow_line)
         record.lines.push_back(ctl::Label8);
     return record;

@@ -22,6 +22,8 @@ namespace calc {
 struct RadiatorPressRecord {
     RadiatorPressResult result;
     bool wrote_flow_line;
+    std::string device;          // as the result line names it
+    std::string required_output; // the search's, as typed
 };
 
 // The window-level variables; a copy of the window copies them all.

@@ -17,6 +17,7 @@
 #include "title_width.h"
 #include "window_colours.h"
 #include "window_palette.h"
+#include "window_place.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,12 +70,10 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     QApplication::setFont(font());
 
     create_widgets();
-    if (const Control &form = window_.form().at(window_.form().window_name());
-        form.place.left != -1 && form.place.top != -1)
-        move(pixels(form.place.left), pixels(form.place.top));
     set_tab_order();
     add_window_keys();
     sync();
+    place_on_screen();
 }
 
 const FormView::Item *FormView::item(std::string_view name) const {
@@ -200,6 +199,24 @@ void FormView::place_label(QLabel &label, const Control &control) {
                                 pixels(right) - rect.left(), control.align));
     if (label.geometry() != rect)
         label.setGeometry(rect);
+}
+
+// The table's place, within the screen's free area; a table without a place
+// leaves it to the desktop.
+void FormView::place_on_screen() {
+    const Control &form = window_.form().at(window_.form().window_name());
+    if (form.place.left == -1 || form.place.top == -1)
+        return;
+    const view_geometry::PixelPoint wanted{pixels(form.place.left), pixels(form.place.top)};
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on) {
+        move(wanted.left, wanted.top);
+        return;
+    }
+    const QRect area = on->availableGeometry();
+    const view_geometry::PixelPoint place = view_geometry::window_place(
+        wanted, width(), height(), {area.left(), area.top(), area.width(), area.height()});
+    move(place.left, place.top);
 }
 
 // The table's size, wider where the caption needs it and the screen has

@@ -66,6 +66,7 @@ class FormView : public QWidget {
     void set_tab_order();
     void add_window_keys();
     void sync_item(const Item &item);
+    void place_on_screen();
     QSize window_size(const calc::Control &window);
     void name_for_people(const Item &item, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);

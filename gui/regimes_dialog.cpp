@@ -4,12 +4,15 @@
 #include "sheet_output.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -33,6 +36,19 @@ void fill(QTableWidget &table, const std::vector<calc::RegimeResult> &results) {
         table.setItem(row, 1, cell(std::string(r.regime.outlet), Qt::AlignHCenter));
         table.setItem(row, 2, cell(calc::regime_outcome(r), Qt::AlignLeft));
     }
+}
+
+// The width of the screen the dialog opens on, less what a window manager's
+// frame takes.
+int available_width(const QWidget *parent) {
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    constexpr int window_frame = 32;
+    return screen ? screen->availableGeometry().width() - window_frame : 1 << 16;
+}
+
+int margins_of(const QLayout &layout) {
+    const QMargins m = layout.contentsMargins();
+    return m.left() + m.right();
 }
 
 } // namespace
@@ -77,10 +93,20 @@ RegimesDialog::RegimesDialog(std::vector<calc::RegimeResult> results, const QFon
     layout->addWidget(table_);
     layout->addWidget(buttons);
 
-    // Wide enough for a whole result line, tall enough for the six rows.
-    const int width = table_->horizontalHeader()->length() + table_->frameWidth() * 2;
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
-                       table_->frameWidth() * 2;
+    // Wide enough for a whole result line where the screen has the room,
+    // else as wide as the screen allows with the long lines wrapped; tall
+    // enough for the six rows.
+    const int frame = table_->frameWidth() * 2;
+    const int room = available_width(parent) - margins_of(*layout);
+    const int whole = table_->horizontalHeader()->length() + frame;
+    if (whole > room) {
+        const int others = table_->columnWidth(0) + table_->columnWidth(1);
+        table_->setColumnWidth(2, std::max(room - others - frame, 0));
+        table_->resizeRowsToContents();
+    }
+    const int width = std::min(whole, room);
+    const int height =
+        table_->horizontalHeader()->height() + table_->verticalHeader()->length() + frame;
     table_->setMinimumSize(width, height);
 }
 

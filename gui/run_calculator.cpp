@@ -6,6 +6,7 @@
 #include "frame_picture.h"
 #include "program_icon.h"
 #include "qt_message_box.h"
+#include "qt_translations.h"
 #include "sheet_actions.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
         return *status;
     use_program_fonts();
     QApplication app(argc, argv);
+    use_russian_qt_texts(app);
     load_frame_picture();
     // The window shows the program's icon; a Wayland desktop finds it, and
     // the menu entry, by the entry's name.

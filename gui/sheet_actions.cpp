@@ -122,6 +122,9 @@ void SheetActions::show_menu(QObject *under, const QPoint &global_position) {
     const std::unique_ptr<QMenu> menu(box ? box->createStandardContextMenu() : new QMenu(&view_));
     if (box)
         menu->addSeparator();
+    // A menu is a window of its own: it takes the window's palette, not the
+    // desktop's.
+    menu->setPalette(view_.palette());
     menu->addActions({copy_, regimes_, print_});
     menu->exec(global_position);
 }
@@ -135,6 +138,7 @@ void SheetActions::show_regimes() {
     if (!results)
         return;
     RegimesDialog dialog(std::move(*results), view_.font(), &view_);
+    dialog.setPalette(view_.palette());
     dialog.exec();
 }
 

@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <tuple>
@@ -70,7 +73,11 @@ TEST(LnCalcView, OpensInItsActivationStateOnce) {
     EXPECT_EQ(view.height(), view.pixels(4395));
     EXPECT_GE(view.width(), view.pixels(10905));
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
-    EXPECT_EQ(view.pos(), QPoint(view.pixels(1110), view.pixels(1470)));
+    // At the table's place, moved left only as far as the screen needs.
+    const QRect free_area = view.screen()->availableGeometry();
+    EXPECT_EQ(view.pos().y(), view.pixels(1470));
+    EXPECT_EQ(view.pos().x(),
+              std::min(view.pixels(1110), free_area.left() + free_area.width() - view.width()));
 
     // Every control has its widget, found by its name.
     for (const calc::Control &control : w.model().form().controls()) {

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,6 +224,32 @@ TEST(SheetView, F2OpensTheTableOfTheSixRegimes) {
         EXPECT_EQ(w.shown.text("TxtTemp_max"), "90") << program.name;
         EXPECT_TRUE(w.shown.boxes().empty()) << program.name;
     }
+}
+
+// The long lines of a search that reaches nothing wrap in a table that
+// keeps within the screen.
+TEST(SheetView, TheTableOfRegimesKeepsWithinTheScreen) {
+    SheetWindow w(programs::find("melot_calc")->make_window, ',');
+    calc::Form &form = w.shown.model().form();
+    form.choose_index("Combo3", 1); // the search
+    form.set_text("Text1", "1600"); // beyond the longest casing at 55/45
+    w.shown.view().sync();
+    w.shown.click("cmdRaschet");
+    const int room = w.shown.view().screen()->availableGeometry().width();
+    int width = 0;
+    int row_height = 0;
+    int wrapped_row_height = 0;
+    EXPECT_TRUE(while_modal([&] { QTest::keyClick(&w.shown.view(), Qt::Key_F2); },
+                            [&](QWidget &up) {
+                                auto *dialog = dynamic_cast<gui::RegimesDialog *>(&up);
+                                ASSERT_NE(dialog, nullptr);
+                                width = dialog->frameGeometry().width();
+                                row_height = dialog->table()->rowHeight(0);
+                                wrapped_row_height = dialog->table()->rowHeight(5);
+                            }));
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, room);
+    EXPECT_GT(wrapped_row_height, row_height) << "the not-found line wraps";
 }
 
 QString words(QString text) {

@@ -1,16 +1,17 @@
 # Runs one scenario through calc_script and compares its standard output
 # and exit status with NAME.expected (and NAME.rc, 0 when absent). With
 # FROM_STDIN set, the scenario is fed on standard input ("calc_script -").
+# RUNNER, when set, runs the driver (node for the WebAssembly build's).
 if(FROM_STDIN)
     execute_process(
-        COMMAND ${CALC_SCRIPT} -
+        COMMAND ${RUNNER} ${CALC_SCRIPT} -
         INPUT_FILE ${SCENARIO}
         OUTPUT_VARIABLE actual
         ERROR_VARIABLE errors
         RESULT_VARIABLE status)
 else()
     execute_process(
-        COMMAND ${CALC_SCRIPT} ${SCENARIO}
+        COMMAND ${RUNNER} ${CALC_SCRIPT} ${SCENARIO}
         OUTPUT_VARIABLE actual
         ERROR_VARIABLE errors
         RESULT_VARIABLE status)

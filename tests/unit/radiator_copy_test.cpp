@@ -91,8 +91,9 @@ struct CopyCase {
     Factory make;
     char separator;
     std::vector<Step> steps;
-    // What the first press, at 90/70/20 °C, tells it used: exponent,
-    // section factor, nominal output, and in the search the rated output.
+    // What the first press, at 90/70/20 °C, tells it used: in the search the
+    // required output as typed, the exponent, in the search the rated
+    // output, the section factor and the nominal output.
     std::vector<std::string_view> used;
     std::vector<ControlName> lines;
     std::size_t copy_messages; // the boxes the copy's press shows
@@ -112,7 +113,7 @@ const auto copy_cases = std::to_array<CopyCase>({
      ln::make_ln_calc,
      ',',
      {search, {ctl::Sekchia, "1000", false}},
-     {"1,25", "0,97", "1350", "1328,407"},
+     {"1000", "1,25", "1328,407", "0,97", "1350"},
      {ctl::Label5},
      1},
     {"ln_calc_v2_output", ln::make_ln_calc_v2, '.', {}, {"1.25", "1", "216"}, {ctl::Label5}, 0},
@@ -127,7 +128,7 @@ const auto copy_cases = std::to_array<CopyCase>({
      lidorna::make_lidorna_calc,
      '.',
      {{ctl::Combo1, "500", true}, search, {ctl::Sekchia, "1000", false}},
-     {"1.25", "1", "1428", "1328.407"},
+     {"1000", "1.25", "1328.407", "1", "1428"},
      {ctl::Label5},
      0},
 });

@@ -2,10 +2,10 @@
 
 #include "calculation_sheet.h"
 #include "coolant_regimes.h"
+#include "number_text.h"
 #include "programs.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -16,20 +16,14 @@ namespace {
 
 using calc::ControlKind;
 
-template <typename T> std::string shortest(T value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 // A text as it stands, an integer in decimal digits, a single or double as
 // the shortest text with a point that reads back to the same value.
 std::string variable_text(const calc::VariableValue &value) {
     struct {
         std::string operator()(const std::string &s) const { return escaped(s); }
         std::string operator()(std::int16_t i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return shortest(f); }
-        std::string operator()(double d) const { return shortest(d); }
+        std::string operator()(float f) const { return calc::shortest_text(f); }
+        std::string operator()(double d) const { return calc::shortest_text(d); }
     } visitor;
     return std::visit(visitor, value);
 }

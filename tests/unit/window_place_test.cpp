@@ -1,0 +1,47 @@
+// Where a window opens on a screen's free area.
+#include "window_place.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+using view_geometry::PixelPoint;
+using view_geometry::PixelRect;
+
+struct PlaceCase {
+    std::string_view name;
+    PixelPoint wanted;
+    int width;
+    int height;
+    PixelRect free_area;
+    PixelPoint expected;
+};
+
+// A 1280 x 1024 screen with a 40-pixel panel at its top.
+constexpr PixelRect screen{0, 40, 1280, 984};
+
+constexpr std::array<PlaceCase, 6> place_cases{{
+    {"fits_where_the_table_puts_it", {74, 98}, 727, 290, screen, {74, 98}},
+    {"moved_left_as_far_as_it_must", {111, 147}, 1212, 400, screen, {68, 147}},
+    {"wider_than_the_screen_keeps_its_left_edge_on_it", {111, 147}, 1400, 400, screen, {0, 147}},
+    {"below_the_panel", {74, 10}, 727, 290, screen, {74, 40}},
+    {"moved_up_as_far_as_it_must", {74, 900}, 727, 290, screen, {74, 734}},
+    {"on_a_second_screen_to_the_right", {74, 98}, 727, 290, {1280, 0, 1920, 1080}, {1280, 98}},
+}};
+
+class WindowPlace : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WindowPlace, LiesWithinTheFreeArea) {
+    const PlaceCase &c = GetParam();
+    EXPECT_EQ(view_geometry::window_place(c.wanted, c.width, c.height, c.free_area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowPlace, testing::ValuesIn(place_cases),
+                         [](const testing::TestParamInfo<PlaceCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,124 @@
+// The snapshot the page draws: every field of every control as JSON, texts
+// escaped so that any caption reads back whole, the colours by system
+// index with the palette of their values (a label takes the fill of the
+// frame it stands in, a check box shows the window under it), the
+// layers with the frame under its controls, the Tab order by rows, and a
+// caption's room up to the next control of its row, the label that names
+// a list.
+#include "form_json.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using calc::ControlKind;
+using calc::ControlRow;
+
+struct EscapeCase {
+    std::string_view name;
+    std::string_view text;
+    std::string_view json;
+};
+
+constexpr EscapeCase escape_cases[] = {
+    {"plain", "90", "\"90\""},
+    {"empty", "", "\"\""},
+    {"quotes", "завода \"Тенгал\"", "\"завода \\\"Тенгал\\\"\""},
+    {"backslash", "a\\b", "\"a\\\\b\""},
+    {"line_feed", "больше 16\nУменьшите", "\"больше 16\\nУменьшите\""},
+    {"tab_and_return", "a\tb\rc", "\"a\\tb\\rc\""},
+    {"other_control_character", std::string_view("a\x01z", 3), "\"a\\u0001z\""},
+    {"cyrillic_and_signs_as_they_are", "Δ°С «»", "\"Δ°С «»\""},
+};
+
+class JsonString : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(JsonString, EscapesWhatJsonMust) {
+    EXPECT_EQ(web::json_string(GetParam().text), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JsonString, testing::ValuesIn(escape_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+constexpr std::array<ControlRow, 6> rows{{
+    {"Form1", ControlKind::Window, "Окно", {-1, -1, 3000, 1500}},
+    {"Frame1", ControlKind::Frame, "Рамка", {120, 120, 2000, 900}, {}, calc::bold_8},
+    {"Label1",
+     ControlKind::Label,
+     "1. Длина",
+     {60, 240, 900, 255},
+     "Frame1",
+     calc::default_font,
+     calc::Align::Right},
+    {"Combo1", ControlKind::ComboBox, "", {1000, 240, 900, 315}, "Frame1"},
+    {"Check1",
+     ControlKind::CheckBox,
+     "Вкл.",
+     {120, 1100, 900, 255},
+     {},
+     calc::default_font,
+     calc::Align::Left,
+     true},
+    calc::line_row("Line1", 10, 20, 30, 40, "Form1", {2, calc::LineStyle::dash_dot_dot}),
+}};
+
+TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
+    calc::Form form(rows);
+    form.add_item("Combo1", "500");
+    form.add_item("Combo1", "750");
+    form.choose_index("Combo1", 1);
+    form.set_visible("Frame1", false);
+    const std::string json =
+        web::snapshot_json(form, {{64, "Заголовок", "Текст\nвторой"}, {0, "Окно", "Ещё"}});
+    const std::string font =
+        R"("font":{"points":8.25,"bold":false,"italic":false,"underline":false})";
+    const std::string bold =
+        R"("font":{"points":8.25,"bold":true,"italic":false,"underline":false})";
+    const std::string expected =
+        R"({"controls":[)"
+        R"({"name":"Form1","kind":"window","parent":"","text":"Окно","place":[-1,-1,3000,1500],)" +
+        font +
+        R"(,"align":"left","visible":true,"colours":{"fill":15,"text":18}},)"
+        R"({"name":"Frame1","kind":"frame","parent":"","text":"Рамка","place":[120,120,2000,900],)" +
+        bold +
+        R"(,"align":"left","visible":false,"colours":{"fill":24,"text":23},"layer":0},)"
+        R"({"name":"Label1","kind":"label","parent":"Frame1","text":"1. Длина","place":[60,240,900,255],)" +
+        font +
+        R"(,"align":"right","visible":true,"colours":{"fill":24,"text":18},"layer":1,"free_right":1000,"wraps":false},)"
+        R"({"name":"Combo1","kind":"combobox","parent":"Frame1","text":"750","place":[1000,240,900,315],)" +
+        font +
+        R"(,"align":"left","visible":true,"colours":{"fill":5,"text":8},"layer":2,"tab":0,"named_by":"Label1","entries":["500","750"],"index":1},)"
+        R"({"name":"Check1","kind":"checkbox","parent":"","text":"Вкл.","place":[120,1100,900,255],)" +
+        font +
+        R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":3,"tab":1,"ticked":true},)"
+        R"({"name":"Line1","kind":"line","parent":"Form1","text":"","place":[10,20,30,40],)" +
+        font +
+        R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
+        R"("palette":{"0":"#c8c8c8","5":"#ffffff","8":"#000000","13":"#308cc6","14":"#ffffff","15":"#efefef","16":"#9f9f9f","17":"#bebebe","18":"#000000","20":"#ffffff","21":"#767676","22":"#cacaca","23":"#000000","24":"#ffffdc"},)"
+        R"("calculate":"cmdRaschet","messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
+    EXPECT_EQ(json, expected);
+}
+
+// A regime whose press showed a box keeps the box's code and its text whole.
+TEST(RegimesJson, WritesEveryRowWithItsMessages) {
+    std::vector<calc::RegimeResult> results{
+        {{"90", "70"}, "20", "Теплоотдача=5 вт.", {}},
+        {{"45", "35"}, "20", "", {{48, "Температура\nвыше"}}},
+    };
+    const std::string json = web::regimes_json(results);
+    EXPECT_EQ(
+        json.rfind(
+            R"({"air":"20","rows":[{"inlet":"90","outlet":"70","result":"Теплоотдача=5 вт.","messages":[]},)"
+            R"({"inlet":"45","outlet":"35","result":"","messages":[{"code":48,"text":"Температура\nвыше"}]}],"text":")",
+            0),
+        0u)
+        << json;
+    EXPECT_EQ(web::regimes_json(std::nullopt), "null");
+}
+
+} // namespace

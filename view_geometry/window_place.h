@@ -1,0 +1,21 @@
+// Where a window opens: at the place its table gives, moved left and up
+// only as far as it needs to lie whole in the screen's free area; a window
+// larger than that area keeps its left and top edges in it, so that its
+// title bar can be reached.
+#pragma once
+
+#include "twip_scale.h"
+
+namespace view_geometry {
+
+struct PixelPoint {
+    int left = 0;
+    int top = 0;
+    bool operator==(const PixelPoint &) const = default;
+};
+
+// The window of width and height wanted at wanted, on the free area of a
+// screen (its work area, without panels).
+PixelPoint window_place(PixelPoint wanted, int width, int height, const PixelRect &free_area);
+
+} // namespace view_geometry

@@ -1,0 +1,306 @@
+#include "form_json.h"
+
+#include "caption_fit.h"
+#include "frame_names.h"
+#include "naming_label.h"
+#include "number_text.h"
+#include "stacking.h"
+#include "tab_order.h"
+#include "window_colours.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace web {
+namespace {
+
+using calc::Control;
+using calc::ControlKind;
+
+struct KindName {
+    ControlKind kind;
+    std::string_view name;
+};
+
+constexpr std::array<KindName, 9> kind_names{{
+    {ControlKind::Window, "window"},
+    {ControlKind::Label, "label"},
+    {ControlKind::TextBox, "textbox"},
+    {ControlKind::ComboBox, "combobox"},
+    {ControlKind::Button, "button"},
+    {ControlKind::CheckBox, "checkbox"},
+    {ControlKind::Frame, "frame"},
+    {ControlKind::Picture, "picture"},
+    {ControlKind::Line, "line"},
+}};
+
+std::string_view kind_name(ControlKind kind) {
+    for (const KindName &row : kind_names)
+        if (row.kind == kind)
+            return row.name;
+    return "label";
+}
+
+std::string_view align_name(calc::Align align) {
+    switch (align) {
+    case calc::Align::Center:
+        return "center";
+    case calc::Align::Right:
+        return "right";
+    case calc::Align::Left:
+        break;
+    }
+    return "left";
+}
+
+const char *boolean(bool value) {
+    return value ? "true" : "false";
+}
+
+// The snapshot is written into one text, piece by piece.
+class Writer {
+  public:
+    explicit Writer(std::string &out) : out_(out) {}
+
+    Writer &operator<<(std::string_view text) {
+        out_ += text;
+        return *this;
+    }
+    Writer &operator<<(const char *text) { return *this << std::string_view(text); }
+    Writer &operator<<(char c) {
+        out_ += c;
+        return *this;
+    }
+    Writer &operator<<(int number) { return *this << std::string_view(std::to_string(number)); }
+    Writer &string(std::string_view text) {
+        append_json_string(out_, text);
+        return *this;
+    }
+
+  private:
+    std::string &out_;
+};
+
+void write_place(Writer &w, const calc::Twips &p) {
+    w << "\"place\":[" << p.left << ',' << p.top << ',' << p.width << ',' << p.height << ']';
+}
+
+void write_font(Writer &w, const calc::Font &f) {
+    w << "\"font\":{\"points\":" << std::string_view(calc::shortest_text(f.points))
+      << ",\"bold\":" << boolean(f.bold) << ",\"italic\":" << boolean(f.italic)
+      << ",\"underline\":" << boolean(f.underline) << '}';
+}
+
+void write_entries(Writer &w, const Control &c) {
+    w << ",\"entries\":[";
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+        if (i > 0)
+            w << ',';
+        w.string(c.entries[i]);
+    }
+    w << "],\"index\":" << c.index;
+}
+
+// What the views reckon alike from the form (view_geometry): the order the
+// controls lie on each other and the order Tab goes, by control.
+struct Orders {
+    std::vector<int> layer;
+    std::vector<int> tab;
+};
+
+Orders orders_of(const calc::Form &form) {
+    const std::size_t count = form.controls().size();
+    Orders orders{std::vector<int>(count, -1), std::vector<int>(count, -1)};
+    int rank = 0;
+    for (const std::size_t i : view_geometry::stacking_order(form))
+        orders.layer[i] = rank++;
+    rank = 0;
+    for (const std::size_t i : view_geometry::tab_order(form))
+        orders.tab[i] = rank++;
+    return orders;
+}
+
+// A label's caption may run on up to its free right edge, in twips inside
+// its frame or window.
+void write_caption_room(Writer &w, const calc::Form &form, const Control &label) {
+    const Control *container =
+        label.parent.empty() ? &form.at(form.window_name()) : form.find(label.parent);
+    w << ",\"free_right\":" << view_geometry::free_right(form, label, container)
+      << ",\"wraps\":" << boolean(view_geometry::wraps_caption(label.place));
+}
+
+// A control's fill (null where it shows what lies under it) and text
+// colour, as system colours by index; the palette gives their values.
+void write_colours(Writer &w, const calc::Form &form, const Control &c) {
+    const view_geometry::ControlColours colours = view_geometry::control_colours(form, c);
+    w << ",\"colours\":{\"fill\":";
+    if (colours.fill)
+        w << static_cast<int>(*colours.fill);
+    else
+        w << "null";
+    w << ",\"text\":" << static_cast<int>(colours.text) << '}';
+}
+
+void write_palette(Writer &w) {
+    w << "\"palette\":{";
+    bool first = true;
+    for (const view_geometry::SystemColourRow &row : view_geometry::system_colours) {
+        std::array<char, 8> hex{};
+        std::snprintf(hex.data(), hex.size(), "#%02x%02x%02x", row.rgb.red, row.rgb.green,
+                      row.rgb.blue);
+        w << (first ? "\"" : ",\"") << static_cast<int>(row.colour) << "\":\"" << hex.data() << '"';
+        first = false;
+    }
+    w << '}';
+}
+
+void write_control(Writer &w, const calc::Form &form, const Control &c, int layer, int tab) {
+    w << "{\"name\":";
+    w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
+    w.string(c.parent) << ",\"text\":";
+    w.string(c.text) << ',';
+    write_place(w, c.place);
+    w << ',';
+    write_font(w, c.font);
+    w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible);
+    write_colours(w, form, c);
+    if (layer >= 0)
+        w << ",\"layer\":" << layer;
+    if (tab >= 0)
+        w << ",\"tab\":" << tab;
+    if (c.kind == ControlKind::Label)
+        write_caption_room(w, form, c);
+    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox)
+        if (const auto label = view_geometry::naming_label(form, c)) {
+            w << ",\"named_by\":";
+            w.string(form.controls()[*label].name);
+        }
+    if (c.kind == ControlKind::ComboBox)
+        write_entries(w, c);
+    if (c.kind == ControlKind::CheckBox)
+        w << ",\"ticked\":" << boolean(c.ticked);
+    if (c.kind == ControlKind::Line)
+        w << ",\"stroke\":{\"width\":" << c.stroke.width << ",\"style\":\""
+          << (c.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
+    w << '}';
+}
+
+void write_message(Writer &w, const Message &m) {
+    w << "{\"code\":" << m.code << ",\"title\":";
+    w.string(m.title) << ",\"text\":";
+    w.string(m.text) << '}';
+}
+
+} // namespace
+
+void append_json_string(std::string &out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                std::array<char, 8> escape{};
+                std::snprintf(escape.data(), escape.size(), "\\u%04x",
+                              static_cast<unsigned>(static_cast<unsigned char>(c)));
+                out += escape.data();
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+std::string json_string(std::string_view text) {
+    std::string out;
+    append_json_string(out, text);
+    return out;
+}
+
+std::string outcome_json(const WebSession &session, const Outcome &outcome) {
+    if (!outcome.error.empty())
+        return "{\"error\":" + json_string(outcome.error) + '}';
+    if (!session.is_open())
+        return "{\"error\":\"no window is open\"}";
+    return snapshot_json(session.form(), outcome.messages);
+}
+
+std::string sheet_json(const calc::Sheet &sheet) {
+    std::string out;
+    Writer w(out);
+    w << "{\"text\":";
+    w.string(calc::sheet_text(sheet)) << ",\"html\":";
+    w.string(calc::sheet_html(sheet)) << '}';
+    return out;
+}
+
+std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results) {
+    if (!results)
+        return "null";
+    std::string out;
+    Writer w(out);
+    w << "{\"air\":";
+    w.string(results->empty() ? std::string_view() : std::string_view(results->front().air));
+    w << ",\"rows\":[";
+    for (std::size_t i = 0; i < results->size(); ++i) {
+        const calc::RegimeResult &r = (*results)[i];
+        w << (i == 0 ? "{\"inlet\":" : ",{\"inlet\":");
+        w.string(r.regime.inlet) << ",\"outlet\":";
+        w.string(r.regime.outlet) << ",\"result\":";
+        w.string(r.result) << ",\"messages\":[";
+        for (std::size_t m = 0; m < r.messages.size(); ++m) {
+            w << (m == 0 ? "{\"code\":" : ",{\"code\":") << r.messages[m].code << ",\"text\":";
+            w.string(r.messages[m].text) << '}';
+        }
+        w << "]}";
+    }
+    const calc::Sheet table = calc::regimes_sheet(*results);
+    w << "],\"text\":";
+    w.string(calc::sheet_text(table)) << ",\"html\":";
+    w.string(calc::sheet_html(table)) << '}';
+    return out;
+}
+
+std::string snapshot_json(const calc::Form &form, const std::vector<Message> &messages) {
+    std::string out;
+    out.reserve(256 * form.controls().size());
+    Writer w(out);
+    w << "{\"controls\":[";
+    const auto &controls = form.controls();
+    const Orders orders = orders_of(form);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i > 0)
+            w << ',';
+        write_control(w, form, controls[i], orders.layer[i], orders.tab[i]);
+    }
+    w << "],";
+    write_palette(w);
+    w << ",\"calculate\":";
+    w.string(calc::ctl::cmdRaschet.view());
+    w << ",\"messages\":[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0)
+            w << ',';
+        write_message(w, messages[i]);
+    }
+    w << "]}";
+    return out;
+}
+
+} // namespace web

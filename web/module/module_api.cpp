@@ -1,0 +1,92 @@
+// The web module's interface to the page: plain C functions over one
+// window session, each answering with JSON text (see form_json.h). Texts go
+// in and come out as UTF-8; an answer stays valid until the next call.
+#include "form_json.h"
+#include "web_programs.h"
+#include "web_session.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+struct Module {
+    web::WebSession session;
+    std::string answer;
+};
+
+Module &module() {
+    static Module m;
+    return m;
+}
+
+const char *answer(std::string text) {
+    module().answer = std::move(text);
+    return module().answer.c_str();
+}
+
+const char *answer(const web::Outcome &outcome) {
+    return answer(web::outcome_json(module().session, outcome));
+}
+
+} // namespace
+
+extern "C" {
+
+// ["ln_calc", ...]: the programs the module opens.
+EMSCRIPTEN_KEEPALIVE const char *calc_programs() {
+    std::string out = "[";
+    for (const std::string &name : web::web_program_names())
+        out += (out.size() > 1 ? "," : "") + web::json_string(name);
+    return answer(out + "]");
+}
+
+// The snapshot after activation, or "null" for an unknown program.
+EMSCRIPTEN_KEEPALIVE const char *calc_open(const char *program, int separator) {
+    web::WebSession &session = module().session;
+    if (!session.open(program, static_cast<char>(separator)))
+        return answer(std::string("null"));
+    return answer(session.activation());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *calc_type(const char *name, const char *text) {
+    return answer(module().session.type(name, text));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *calc_pick(const char *name, int index) {
+    return answer(module().session.pick(name, index));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *calc_click(const char *name) {
+    return answer(module().session.click(name));
+}
+
+// The sheet of the window as it stands: {"text", "html"}.
+EMSCRIPTEN_KEEPALIVE const char *calc_sheet() {
+    return answer(web::sheet_json(module().session.sheet()));
+}
+
+// The device at the standard coolant regimes, or null.
+EMSCRIPTEN_KEEPALIVE const char *calc_regimes() {
+    return answer(web::regimes_json(module().session.regimes()));
+}
+
+// The «О программе» box of the open program (F1), as a message:
+// {"code", "title", "text"}.
+EMSCRIPTEN_KEEPALIVE const char *calc_about() {
+    const web::WebSession &session = module().session;
+    if (!session.is_open())
+        return answer(std::string("null"));
+    const std::string caption = session.form().text(session.form().window_name());
+    return answer("{\"code\":64,\"title\":\"О программе\",\"text\":" +
+                  web::json_string(web::about_text(session.program(), caption)) + '}');
+}
+
+// The variable's text as a JSON string, or null for no such variable.
+EMSCRIPTEN_KEEPALIVE const char *calc_variable(const char *name) {
+    const auto value = module().session.variable(name);
+    return answer(value ? web::json_string(*value) : std::string("null"));
+}
+}

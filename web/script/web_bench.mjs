@@ -1,0 +1,198 @@
+// The web edition's speed and weight, in one run in headless Chromium:
+// - the bytes each program page loads (everything: HTML, JS, WASM, CSS,
+//   fonts, icon), raw and gzip (-9);
+// - the time from navigation to the window drawn and ready, against a blank
+//   page holding one <input>, the two interleaved, medians and their ratio:
+//   "cold", each load in a new browser context (nothing cached), and
+//   "warm", reloads in one context (files revalidated, the browser's caches
+//   kept), with the cold start's steps (module compiled, window opened,
+//   view built, drawn);
+// - the time of one press of the calculate button, from the click (the
+//   event's time stamp) to the result line written in the DOM, and the
+//   page's own part of it (from its click handler on).
+//
+//   web_bench --site DIR [--repeats N] PROGRAM...
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchChromium, newContext } from './browser.mjs';
+import { serveSite } from './static_server.mjs';
+
+const blankPage = `<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>blank</title></head>
+<body><input>
+<script>requestAnimationFrame(() => performance.mark('calc-drawn'));</script>
+</body></html>
+`;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const steps = ['calc-module', 'calc-opened', 'calc-view', 'calc-drawn'];
+
+// The time of each step of the start reached on the page, by name.
+async function marksOf(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('calc-drawn').length > 0);
+  return page.evaluate(() =>
+    Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])),
+  );
+}
+
+async function coldMarks(browser, url) {
+  const context = await newContext(browser);
+  const marks = await marksOf(await context.newPage(), url);
+  await context.close();
+  return marks;
+}
+
+async function pageBytes(browser, origin, siteDir, program) {
+  const context = await newContext(browser);
+  const page = await context.newPage();
+  const paths = new Set();
+  page.on('requestfinished', (request) => paths.add(new URL(request.url()).pathname));
+  await page.goto(`${origin}/${program}.html`);
+  await page.waitForSelector('#calculator[data-state="ready"]');
+  await page.waitForLoadState('networkidle');
+  await context.close();
+  let raw = 0;
+  let gzip = 0;
+  for (const path of paths) {
+    const body = readFileSync(join(siteDir, path === '/' ? 'index.html' : path));
+    raw += body.length;
+    gzip += gzipSync(body, { level: 9 }).length;
+  }
+  return { raw, gzip, files: paths.size };
+}
+
+// One press after another, each after a new air temperature typed so that
+// the result line changes: from the click event's time stamp, and from the
+// page's click handler, to the mutation.
+async function pressTimes(browser, origin, program, presses) {
+  const context = await newContext(browser);
+  const page = await context.newPage();
+  await page.goto(`${origin}/${program}.html?sep=.`);
+  await page.waitForSelector('#calculator[data-state="ready"]');
+  await page.evaluate(() => {
+    const button = document.querySelector('[data-name="cmdRaschet"]');
+    const result = document.querySelector('[data-name="Label5"]');
+    globalThis.pressTimes = [];
+    let clicked = 0;
+    let handled = 0;
+    button.addEventListener(
+      'click',
+      (event) => {
+        clicked = event.timeStamp;
+        handled = performance.now();
+      },
+      true,
+    );
+    new MutationObserver(() => {
+      const now = performance.now();
+      if (clicked) globalThis.pressTimes.push({ click: now - clicked, page: now - handled });
+      clicked = 0;
+    }).observe(result, { childList: true, characterData: true, subtree: true });
+  });
+  const air = page.locator('[data-name="TxtTemp_voz"]');
+  for (let i = 0; i < presses; ++i) {
+    await air.click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.insertText(String(10 + (i % 10)));
+    await page.locator('[data-name="cmdRaschet"]').click();
+  }
+  const times = await page.evaluate(() => globalThis.pressTimes);
+  await context.close();
+  return times;
+}
+
+async function main(args) {
+  let siteDir = null;
+  let repeats = 15;
+  const programs = [];
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--site') siteDir = resolve(args[++i]);
+    else if (args[i] === '--repeats') repeats = Number(args[++i]);
+    else programs.push(args[i]);
+  }
+  if (!siteDir || programs.length === 0 || !(repeats >= 1)) {
+    process.stderr.write('usage: web_bench --site DIR [--repeats N] PROGRAM...\n');
+    return 2;
+  }
+  const server = await serveSite(siteDir, { '/blank.html': blankPage });
+  const browser = await launchChromium();
+  try {
+    const rows = [];
+    for (const program of programs) {
+      const programUrl = `${server.origin}/${program}.html`;
+      const blankUrl = `${server.origin}/blank.html`;
+      const bytes = await pageBytes(browser, server.origin, siteDir, program);
+      // Unmeasured first loads of both.
+      await coldMarks(browser, programUrl);
+      await coldMarks(browser, blankUrl);
+      const cold = [];
+      const coldBlank = [];
+      for (let i = 0; i < repeats; ++i) {
+        cold.push(await coldMarks(browser, programUrl));
+        coldBlank.push((await coldMarks(browser, blankUrl))['calc-drawn']);
+      }
+      const context = await newContext(browser);
+      const page = await context.newPage();
+      await marksOf(page, programUrl);
+      await marksOf(page, blankUrl);
+      const warm = [];
+      const warmBlank = [];
+      for (let i = 0; i < repeats; ++i) {
+        warm.push((await marksOf(page, programUrl))['calc-drawn']);
+        warmBlank.push((await marksOf(page, blankUrl))['calc-drawn']);
+      }
+      await context.close();
+      const presses = await pressTimes(browser, server.origin, program, Math.max(repeats, 15));
+      rows.push({
+        program,
+        bytes,
+        cold: median(cold.map((m) => m['calc-drawn'])),
+        coldBlank: median(coldBlank),
+        warm: median(warm),
+        warmBlank: median(warmBlank),
+        steps: steps.map((step) => median(cold.map((m) => m[step]))),
+        press: median(presses.map((p) => p.click)),
+        pressPage: median(presses.map((p) => p.page)),
+      });
+    }
+    const kb = (n) => (n / 1024).toFixed(1);
+    const ms = (n) => n.toFixed(1);
+    const out = (line) => process.stdout.write(`${line}\n`);
+    out(`${repeats} loads of each page and of the blank page, interleaved; medians; ${Math.max(repeats, 15)} presses`);
+    out('');
+    out('program        files  raw KB  gzip KB');
+    for (const r of rows)
+      out(`${r.program.padEnd(14)} ${String(r.bytes.files).padStart(5)} ${kb(r.bytes.raw).padStart(7)} ${kb(r.bytes.gzip).padStart(8)}`);
+    out('');
+    out('ready, ms      cold  blank  ratio   warm  blank  ratio   (cold steps: module opened view drawn)');
+    for (const r of rows)
+      out(
+        `${r.program.padEnd(14)} ${ms(r.cold).padStart(5)} ${ms(r.coldBlank).padStart(6)} ${(r.cold / r.coldBlank).toFixed(2).padStart(6)}` +
+          ` ${ms(r.warm).padStart(6)} ${ms(r.warmBlank).padStart(6)} ${(r.warm / r.warmBlank).toFixed(2).padStart(6)}` +
+          `   (${r.steps.map(ms).join(' ')})`,
+      );
+    out('');
+    out('press, ms      click to result  page\'s own part');
+    for (const r of rows)
+      out(`${r.program.padEnd(14)} ${r.press.toFixed(2).padStart(15)} ${r.pressPage.toFixed(2).padStart(16)}`);
+    return 0;
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+main(process.argv.slice(2)).then(
+  (status) => process.exit(status),
+  (error) => {
+    process.stderr.write(`web_bench: ${error.stack ?? error}\n`);
+    process.exit(3);
+  },
+);

@@ -1,0 +1,23 @@
+// The WebAssembly module of the calculators: opens a program's window and
+// feeds it the person's edits, picks and clicks. Every call answers with
+// the form's snapshot after the event (controls and the messages it
+// raised) or {error}; nothing is computed here.
+// The module's own loader (emscripten's), bundled with the view.
+import createCalcModule from 'calc-web-module';
+
+export async function loadCalculators() {
+  const module = await createCalcModule();
+  const call = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));
+  return {
+    programs: () => call('calc_programs', [], []),
+    open: (program, separator) =>
+      call('calc_open', ['string', 'number'], [program, separator.charCodeAt(0)]),
+    type: (name, text) => call('calc_type', ['string', 'string'], [name, text]),
+    pick: (name, index) => call('calc_pick', ['string', 'number'], [name, index]),
+    click: (name) => call('calc_click', ['string'], [name]),
+    variable: (name) => call('calc_variable', ['string'], [name]),
+    sheet: () => call('calc_sheet', [], []),
+    regimes: () => call('calc_regimes', [], []),
+    about: () => call('calc_about', [], []),
+  };
+}

@@ -1,0 +1,317 @@
+// Draws a calculator window from the module's snapshot: one element per
+// control at 1 px per 15 twips inside its frame or window, with the
+// control's caption, font and system colours; the sketches' lines as SVG.
+// The person's edits, picks and clicks go to the given handlers; the
+// window is drawn by sync(), after every event, which brings every element
+// in line with the snapshot.
+// The view keeps no state of the program.
+import { ComboBox } from './combo_box.js';
+import { Measurer, cssFont, placeLabel } from './label_fit.js';
+import { pointPixels, rectOf } from './twips.js';
+
+const titleHeight = 24; // the caption bar, as the stylesheet has it
+const svgNamespace = 'http://www.w3.org/2000/svg';
+// Qt's dash-dot-dot pattern, in pen widths.
+const dashDotDot = [4, 2, 1, 2, 1, 2];
+
+// Writes a place only when it moved, so that a sync that changes nothing
+// makes the browser lay out nothing.
+function setRect(element, rect) {
+  const place = `${rect.left},${rect.top},${rect.width},${rect.height}`;
+  if (element.dataset.place === place) return;
+  element.dataset.place = place;
+  const style = element.style;
+  style.left = `${rect.left}px`;
+  style.top = `${rect.top}px`;
+  style.width = `${rect.width}px`;
+  style.height = `${rect.height}px`;
+}
+
+function colour(index) {
+  return index === null ? 'transparent' : `var(--system-${index})`;
+}
+
+// The window's palette: each system colour's value, as custom properties
+// of the page (its message boxes and lists take them too).
+function usePalette(palette) {
+  for (const [index, value] of Object.entries(palette))
+    document.documentElement.style.setProperty(`--system-${index}`, value);
+}
+
+export class FormView {
+  constructor(host, snapshot, handlers) {
+    this.handlers = handlers;
+    // Enter presses the calculate button wherever the focus is, unless on
+    // another button.
+    this.defaultButton = snapshot.calculate;
+    this.controls = snapshot.controls;
+    this.byName = new Map(this.controls.map((c) => [c.name, c]));
+    usePalette(snapshot.palette);
+    this.items = new Map(); // name -> { element, combo?, input?, caption? }
+    this.lineLayers = new Map(); // container element -> svg
+
+    this.element = document.createElement('div');
+    this.element.className = 'window';
+    this.title = document.createElement('div');
+    this.title.className = 'window-title';
+    this.client = document.createElement('div');
+    this.client.className = 'window-client';
+    this.element.append(this.title, this.client);
+    host.append(this.element);
+    this.measurer = new Measurer(this.client);
+
+    // Each control over those before it, as the module orders them; every
+    // frame comes before its controls.
+    const layered = this.controls.filter((c) => c.kind === 'window' || c.layer !== undefined);
+    layered.sort((a, b) => (a.layer ?? -1) - (b.layer ?? -1));
+    for (const control of layered) this.create(control);
+    this.setTabOrder();
+    this.client.addEventListener('keydown', (event) => this.enter(event));
+  }
+
+  item(name) {
+    return this.items.get(name);
+  }
+
+  container(parentName) {
+    const parent = this.byName.get(parentName);
+    if (!parent || parent.kind === 'window') return this.client;
+    return this.create(parent).element;
+  }
+
+  create(control) {
+    const made = this.items.get(control.name);
+    if (made) return made;
+    if (control.kind === 'window') {
+      const item = { element: this.element };
+      this.items.set(control.name, item);
+      this.element.dataset.name = control.name;
+      return item;
+    }
+    const parent = this.container(control.parent);
+    const item = this.build(control, parent);
+    if (control.kind !== 'line') {
+      item.element.dataset.name = control.name;
+      item.element.dataset.kind = control.kind;
+      item.element.style.font = cssFont(control.font);
+      if (control.font.underline) item.element.style.textDecoration = 'underline';
+      item.element.style.background = colour(control.colours.fill);
+      item.element.style.color = colour(control.colours.text);
+      parent.append(item.element);
+    }
+    this.items.set(control.name, item);
+    return item;
+  }
+
+  build(control, parent) {
+    const name = control.name;
+    switch (control.kind) {
+      case 'textbox': {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.className = 'control textbox';
+        input.spellcheck = false;
+        input.autocomplete = 'off';
+        input.addEventListener('input', (event) => {
+          if (!event.isComposing) this.handlers.type(name, input.value);
+        });
+        return { element: input, input };
+      }
+      case 'combobox': {
+        const combo = new ComboBox(name, this.client, {
+          onEdit: (text) => this.handlers.type(name, text),
+          onPick: (index) => this.handlers.pick(name, index),
+        });
+        return { element: combo.element, combo, input: combo.field };
+      }
+      case 'button': {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'control button';
+        button.addEventListener('click', () => this.handlers.click(name));
+        return { element: button, input: button };
+      }
+      case 'checkbox': {
+        const label = document.createElement('label');
+        label.className = 'control checkbox';
+        const input = document.createElement('input');
+        input.type = 'checkbox';
+        const caption = document.createElement('span');
+        label.append(input, caption);
+        input.addEventListener('click', () => this.handlers.click(name));
+        return { element: label, input, caption };
+      }
+      case 'frame': {
+        const frame = document.createElement('div');
+        frame.className = 'control frame';
+        frame.setAttribute('role', 'group');
+        const caption = document.createElement('span');
+        caption.className = 'frame-caption';
+        frame.append(caption);
+        return { element: frame, caption };
+      }
+      case 'picture': {
+        const picture = document.createElement('div');
+        picture.className = 'control picture';
+        return { element: picture };
+      }
+      case 'line': {
+        const line = document.createElementNS(svgNamespace, 'line');
+        line.dataset.name = name;
+        line.setAttribute('stroke', colour(control.colours.text));
+        line.setAttribute('stroke-linecap', 'square');
+        this.lineLayer(parent).append(line);
+        return { element: line };
+      }
+      default: {
+        const label = document.createElement('div');
+        label.className = 'control label';
+        return { element: label };
+      }
+    }
+  }
+
+  lineLayer(container) {
+    let layer = this.lineLayers.get(container);
+    if (!layer) {
+      layer = document.createElementNS(svgNamespace, 'svg');
+      layer.setAttribute('class', 'lines');
+      layer.setAttribute('aria-hidden', 'true');
+      container.append(layer);
+      this.lineLayers.set(container, layer);
+    }
+    return layer;
+  }
+
+  // Tab goes through the stops in the module's order (a hidden one is
+  // passed over while it is hidden); the window opens on the first.
+  setTabOrder() {
+    const stops = this.controls.filter((c) => c.tab !== undefined).sort((a, b) => a.tab - b.tab);
+    stops.forEach((control, i) => {
+      this.items.get(control.name).input.tabIndex = i + 1;
+    });
+    this.firstStop = stops.length > 0 ? this.items.get(stops[0].name).input : null;
+  }
+
+  focusFirstStop() {
+    this.firstStop?.focus({ preventScroll: true });
+  }
+
+  // The window's size in pixels with its caption bar and border, as the
+  // stylesheet draws them.
+  outerSize() {
+    const window = this.controls.find((c) => c.kind === 'window');
+    const client = rectOf(window?.place ?? [0, 0, 0, 0]);
+    return { width: client.width + 2, height: client.height + titleHeight + 3 };
+  }
+
+  // Enter on a button presses that button (the browser does); anywhere
+  // else in the window it presses the calculate button, when it is shown.
+  enter(event) {
+    if (event.key !== 'Enter' || event.defaultPrevented || event.isComposing) return;
+    if (event.target.closest('button')) return;
+    const target = this.items.get(this.defaultButton);
+    if (!target || !target.element.checkVisibility()) return;
+    event.preventDefault();
+    this.handlers.click(this.defaultButton);
+  }
+
+  sync(snapshot) {
+    this.controls = snapshot.controls;
+    this.byName = new Map(this.controls.map((c) => [c.name, c]));
+    for (const control of this.controls) this.syncControl(control);
+  }
+
+  syncControl(control) {
+    const item = this.items.get(control.name);
+    if (!item) return;
+    const element = item.element;
+    switch (control.kind) {
+      case 'window': {
+        if (this.title.textContent !== control.text) this.title.textContent = control.text;
+        const rect = rectOf(control.place);
+        this.client.style.width = `${rect.width}px`;
+        this.client.style.height = `${rect.height}px`;
+        return;
+      }
+      case 'label':
+        this.syncLabel(element, control);
+        break;
+      case 'textbox':
+        this.syncName(item.input, control);
+        if (item.input.value !== control.text) item.input.value = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'combobox':
+        this.syncName(item.input, control);
+        item.combo.sync(control);
+        setRect(element, rectOf(control.place));
+        if (!control.visible) item.combo.close();
+        break;
+      case 'button':
+        if (element.textContent !== control.text) element.textContent = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'checkbox':
+        if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
+        item.input.checked = control.ticked;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'frame':
+        if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
+        setRect(element, rectOf(control.place));
+        break;
+      case 'picture':
+        setRect(element, rectOf(control.place));
+        break;
+      case 'line':
+        this.syncLine(element, control);
+        return;
+    }
+    if (element.hidden === control.visible) element.hidden = !control.visible;
+  }
+
+  // A box or list is named for people by the caption of its label, as it
+  // stands (a caption may change with the direction), else by its name.
+  syncName(input, control) {
+    const name = this.byName.get(control.named_by)?.text || control.name;
+    if (input.getAttribute('aria-label') !== name) input.setAttribute('aria-label', name);
+  }
+
+  syncLabel(element, control) {
+    if (element.textContent !== control.text) element.textContent = control.text;
+    const { rect, points, wrap } = placeLabel(this.measurer, control);
+    setRect(element, rect);
+    if (element.dataset.points !== String(points)) {
+      element.dataset.points = String(points);
+      element.style.fontSize = `${pointPixels(points)}px`;
+    }
+    if (element.classList.contains('wrap') !== wrap) element.classList.toggle('wrap', wrap);
+    if (element.style.textAlign !== control.align) element.style.textAlign = control.align;
+  }
+
+  syncLine(line, control) {
+    const [x1, y1, x2, y2] = control.place.map((t) => Math.round(t / 15));
+    const width = control.stroke.width;
+    // Through the middle of the end pixels, so that a level line keeps its
+    // width in whole pixels.
+    const middle = width % 2 ? 0.5 : 0;
+    const place = `${x1},${y1},${x2},${y2},${width}`;
+    if (line.dataset.place !== place) {
+      line.dataset.place = place;
+      this.drawLine(line, control, [x1, y1, x2, y2].map((v) => v + middle));
+    }
+    if (line.hasAttribute('hidden') === control.visible) line.toggleAttribute('hidden', !control.visible);
+  }
+
+  drawLine(line, control, [x1, y1, x2, y2]) {
+    const width = control.stroke.width;
+    line.setAttribute('x1', x1);
+    line.setAttribute('y1', y1);
+    line.setAttribute('x2', x2);
+    line.setAttribute('y2', y2);
+    line.setAttribute('stroke-width', width);
+    if (control.stroke.style === 'dash_dot_dot')
+      line.setAttribute('stroke-dasharray', dashDotDot.map((d) => d * width).join(' '));
+  }
+}

@@ -1,0 +1,91 @@
+// A program's page: loads the module, opens the program's window with the
+// separator of the browser's language (or of ?sep=), draws it and feeds it
+// the person's events. A message box an event raised is shown before the
+// window is drawn anew, as on the desktop, where the window is redrawn once
+// its handlers have finished. The window's state is on the root as
+// data-state: "busy", "message" while a box is open, "ready". The steps of
+// the start are marked in the page's performance timeline (calc-module,
+// calc-opened, calc-fonts, calc-view, calc-drawn) for the benchmark.
+import { loadCalculators } from './calc_module.js';
+import { FormView } from './form_view.js';
+import { cssFont } from './label_fit.js';
+import { MessageBoxes } from './message_boxes.js';
+import { keepOffline } from './offline.js';
+import { decimalSeparator } from './separator.js';
+import { SheetActions } from './sheet_actions.js';
+
+const root = document.getElementById('calculator');
+
+function setState(state) {
+  root.dataset.state = state;
+}
+
+// The faces the window's controls use, loaded before any caption is
+// measured.
+function loadFonts(controls) {
+  const fonts = new Set(controls.map((control) => cssFont(control.font)));
+  return Promise.all([...fonts].map((font) => document.fonts.load(font)));
+}
+
+// The window is scaled down as a whole where the screen is narrower (its
+// size known from the snapshot, so that nothing is laid out before the
+// first frame).
+function fitToScreen(view) {
+  const { width, height } = view.outerSize();
+  const scale = Math.min(1, (innerWidth - 24) / width);
+  view.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+  root.style.height = scale < 1 ? `${height * scale}px` : '';
+}
+
+async function start() {
+  performance.mark('calc-start');
+  setState('busy');
+  const program = document.documentElement.dataset.program;
+  const loading = loadCalculators();
+  // The language's number format is looked up while the module compiles.
+  const separator = decimalSeparator(location.search, navigator.languages);
+  const calculators = await loading;
+  performance.mark('calc-module');
+  const opened = calculators.open(program, separator);
+  performance.mark('calc-opened');
+  await loadFonts(opened.controls);
+  performance.mark('calc-fonts');
+
+  const boxes = new MessageBoxes(document.body);
+  let view = null;
+  const handle = async (answer) => {
+    if (answer.error) throw new Error(answer.error);
+    if (answer.messages.length > 0) {
+      setState('message');
+      await boxes.showAll(answer.messages);
+    }
+    view.sync(answer);
+    setState('ready');
+  };
+  view = new FormView(root, opened, {
+    type: (name, text) => handle(calculators.type(name, text)),
+    pick: (name, index) => handle(calculators.pick(name, index)),
+    click: (name) => handle(calculators.click(name)),
+  });
+  new SheetActions(root, calculators);
+  // F1 tells what the program is, as on the desktop.
+  addEventListener('keydown', (event) => {
+    if (event.key !== 'F1' || document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    boxes.show(calculators.about());
+  });
+  // For the scenario driver's var: the window-level variables by name.
+  globalThis.calculatorVariable = (name) => calculators.variable(name);
+  performance.mark('calc-view');
+  await handle(opened);
+  fitToScreen(view);
+  addEventListener('resize', () => fitToScreen(view));
+  view.focusFirstStop();
+  requestAnimationFrame(() => performance.mark('calc-drawn'));
+  keepOffline();
+}
+
+start().catch((error) => {
+  setState('failed');
+  root.textContent = `Калькулятор не запустился: ${error.message}`;
+});
