@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,16 @@ int pixels(const QString &file) {
     return QFileInfo(file).baseName().toInt();
 }
 
+// The picture of one of the icon's files, read by Qt's own PNG reader.
+// QIcon::addFile would read each file the same way, but only after asking
+// every image plugin whether it reads the file: that opens the GIF, icon
+// and JPEG plugins and their libraries at every start.
+QPixmap png_picture(const QString &file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 QIcon program_icon() {
@@ -28,7 +40,7 @@ QIcon program_icon() {
               [](const QString &a, const QString &b) { return pixels(a) < pixels(b); });
     QIcon icon;
     for (const QString &file : files)
-        icon.addFile(sizes.filePath(file));
+        icon.addPixmap(png_picture(sizes.filePath(file)));
     return icon;
 }
 
