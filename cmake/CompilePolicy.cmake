@@ -51,10 +51,12 @@ endif()
 # gives with all of them off (stack protector, format checks, fortified
 # libc calls, read-only relocations bound at start). Fortified calls need an
 # optimising build; the sanitizer and fuzz builds are never shipped and
-# check memory themselves.
+# check memory themselves. The flags are those of this Debian's own
+# programs, not of a cross build for Windows, whose linker sets the
+# Windows counterparts (ASLR, DEP) by default.
 option(CALC_HARDENING "Compile and link with the hardening flags of dpkg-buildflags" ON)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(CALC_HARDENING AND DPKG_BUILDFLAGS AND NOT CALC_SANITIZE AND NOT CALC_FUZZ)
+if(CALC_HARDENING AND DPKG_BUILDFLAGS AND NOT WIN32 AND NOT CALC_SANITIZE AND NOT CALC_FUZZ)
     function(calc_buildflags kind hardening out)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${hardening}

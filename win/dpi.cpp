@@ -1,7 +1,5 @@
 #include "dpi.h"
 
-#include <cmath>
-
 namespace win {
 namespace {
 
@@ -41,10 +39,6 @@ SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_heigh
     else
         AdjustWindowRectEx(&rect, style, FALSE, ex_style);
     return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-int twips_to_pixels(int twips, unsigned dpi) {
-    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
 }
 
 } // namespace win

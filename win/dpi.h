@@ -1,7 +1,7 @@
-// Pixels for twips on the monitor a window stands on. The programs are per
-// monitor DPI aware (their manifest says so); the functions that tell a
-// window's DPI came with Windows 10 and are looked up when first needed,
-// with the system's DPI where they are missing.
+// The DPI of the monitor a window stands on. The programs are per monitor
+// DPI aware (their manifest says so); the functions that tell a window's
+// DPI came with Windows 10 and are looked up when first needed, with the
+// system's DPI where they are missing.
 #pragma once
 
 #include "windows_api.h"
@@ -14,8 +14,5 @@ unsigned window_dpi(HWND window = nullptr);
 // The size of a window whose client area is client_width x client_height
 // pixels, with the frame and caption of its style at the DPI.
 SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi);
-
-// 1440 twips to the inch.
-int twips_to_pixels(int twips, unsigned dpi);
 
 } // namespace win

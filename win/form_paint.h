@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "twip_scale.h"
 
 #include "windows_api.h"
 
@@ -11,19 +12,24 @@
 
 namespace win {
 
-// A sketch area has the scroll-bar colour of the classic desktop scheme.
-inline constexpr COLORREF picture_colour = RGB(200, 200, 200);
+// The fill of a frame or sketch area and the colour of what is drawn on it.
+struct PanelColours {
+    HBRUSH fill;
+    COLORREF fill_colour;
+    COLORREF text;
+};
 
-// A frame: the tooltip background of the system, an etched border and the
-// caption on it in the tooltip text colour.
-void paint_frame(HDC dc, const RECT &client, const std::wstring &caption, HFONT font, unsigned dpi);
+// A frame: its fill, an etched border and the caption on it.
+void paint_frame(HDC dc, const RECT &client, const std::wstring &caption, HFONT font,
+                 const PanelColours &colours, unsigned dpi);
 
-// A sketch area: its colour inside a sunken border.
-void paint_picture(HDC dc, const RECT &client, HBRUSH brush);
+// A sketch area: its fill inside a sunken border.
+void paint_picture(HDC dc, const RECT &client, HBRUSH fill);
 
-// The visible lines of the container ("" for the window), in the text
-// colour, each with its stroke's width (in pixels at 96 DPI) and pattern,
-// both end points drawn.
-void paint_lines(HDC dc, const calc::Form &form, std::string_view container, unsigned dpi);
+// The visible lines of the container ("" for the window) in the colour,
+// each with its stroke's width (in pixels at 96 DPI) and pattern, both end
+// points drawn.
+void paint_lines(HDC dc, const calc::Form &form, std::string_view container,
+                 const view_geometry::TwipScale &scale, unsigned dpi, COLORREF colour);
 
 } // namespace win

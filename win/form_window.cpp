@@ -1,12 +1,18 @@
 #include "form_window.h"
 
+#include "caption_fit.h"
+#include "caption_measure.h"
 #include "control_text.h"
 #include "dpi.h"
 #include "form_paint.h"
-#include "label_fit.h"
+#include "frames.h"
+#include "stacking.h"
 #include "tab_order.h"
 #include "utf16.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +21,7 @@ namespace {
 
 using calc::Control;
 using calc::ControlKind;
+using view_geometry::SystemColour;
 
 constexpr wchar_t window_class[] = L"HeatingCalculatorWindow";
 constexpr wchar_t panel_class[] = L"HeatingCalculatorPanel";
@@ -24,13 +31,11 @@ constexpr wchar_t panel_class[] = L"HeatingCalculatorPanel";
 // text again.
 constexpr UINT resync_message = WM_APP + 1;
 
-// The button that Enter presses wherever the focus is, unless it is on
-// another push button.
-constexpr std::string_view default_button = "cmdRaschet";
-
-// The window of a list is as high as its field and its drop-down together:
-// room for 20 entries before the drop-down scrolls.
-constexpr int drop_down_twips = 20 * 255;
+// A list's drop-down has room for 20 entries before it scrolls. The list's
+// window is as high as its field: the drop-down takes its height from the
+// number of entries it shows (a list whose window held its drop-down too
+// would have its drop-down window sized several times while it is made).
+constexpr WPARAM drop_down_entries = 20;
 
 constexpr DWORD window_style =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -59,7 +64,7 @@ DWORD label_alignment(calc::Align align) {
 ControlStyle style_of(const Control &control) {
     switch (control.kind) {
     case ControlKind::Label:
-        if (!wraps(control) && control.align == calc::Align::Left)
+        if (!view_geometry::wraps_caption(control.place) && control.align == calc::Align::Left)
             return {L"STATIC", SS_NOPREFIX | SS_LEFTNOWORDWRAP, 0};
         return {L"STATIC", SS_NOPREFIX | label_alignment(control.align), 0};
     case ControlKind::TextBox:
@@ -72,7 +77,6 @@ ControlStyle style_of(const Control &control) {
         // The model flips the tick; the box only shows it.
         return {L"BUTTON", WS_TABSTOP | BS_CHECKBOX, 0};
     case ControlKind::Frame:
-        return {panel_class, WS_CLIPCHILDREN, 0};
     case ControlKind::Picture:
         return {panel_class, WS_CLIPCHILDREN, 0};
     case ControlKind::Window:
@@ -80,6 +84,10 @@ ControlStyle style_of(const Control &control) {
         break;
     }
     return {nullptr, 0, 0};
+}
+
+bool holds_controls(ControlKind kind) {
+    return kind == ControlKind::Frame || kind == ControlKind::Picture;
 }
 
 void register_classes(WNDPROC window_proc, WNDPROC panel_proc) {
@@ -93,7 +101,6 @@ void register_classes(WNDPROC window_proc, WNDPROC panel_proc) {
     window.lpfnWndProc = window_proc;
     window.hInstance = instance;
     window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     // The program's icon, where the program has one.
     window.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     window.lpszClassName = window_class;
@@ -101,7 +108,6 @@ void register_classes(WNDPROC window_proc, WNDPROC panel_proc) {
     WNDCLASSEXW panel = window;
     panel.lpfnWndProc = panel_proc;
     panel.hIcon = nullptr;
-    panel.hbrBackground = nullptr;
     panel.lpszClassName = panel_class;
     RegisterClassExW(&panel);
 }
@@ -117,59 +123,21 @@ FormWindow *view_of(HWND hwnd, UINT message, LPARAM l) {
     return reinterpret_cast<FormWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-bool has_style(HWND hwnd, DWORD style) {
-    return (static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)) & style) == style;
-}
-
-// A text is written only where it differs: writing a text box's text tells
-// its parent of a change even when nothing changed.
-bool set_text(HWND hwnd, const std::wstring &text) {
-    if (window_text(hwnd) == text)
-        return false;
-    SetWindowTextW(hwnd, text.c_str());
-    return true;
-}
-
-std::vector<std::wstring> entries_of(const Control &control) {
-    std::vector<std::wstring> entries;
-    entries.reserve(control.entries.size());
-    for (const std::string &entry : control.entries)
-        entries.push_back(utf16(entry));
-    return entries;
-}
-
-void sync_list(HWND combo, const Control &control) {
-    // While the drop-down is open the user is choosing; the list is synced
-    // when it closes.
-    if (SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
-        return;
-    const std::wstring typed = window_text(combo);
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(combo, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    const std::vector<std::wstring> entries = entries_of(control);
-    if (list_entries(combo) != entries) {
-        SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-        for (const std::wstring &entry : entries)
-            SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+// How many frames the control stands in, one inside the other.
+int frame_depth(const calc::Form &form, const Control &control) {
+    int depth = 0;
+    for (const Control *c = &control; c;) {
+        const std::string_view frame = view_geometry::frame_of(form, *c);
+        c = frame.empty() ? nullptr : form.find(frame);
+        depth += c ? 1 : 0;
     }
-    if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != control.index)
-        SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(control.index), 0);
-    set_text(combo, utf16(control.text));
-    // Choosing the index may have rewritten the field with the very text the
-    // user is typing; the caret stays where it was.
-    const HWND focus = GetFocus();
-    if (focus && IsChild(combo, focus) && window_text(combo) == typed)
-        SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(start, end));
+    return depth;
 }
 
-void sync_text_box(HWND edit, const Control &control) {
-    if (set_text(edit, utf16(control.text)) && GetFocus() == edit) {
-        // A text the program wrote is typed on from its end.
-        const auto length = static_cast<WPARAM>(GetWindowTextLengthW(edit));
-        SendMessageW(edit, EM_SETSEL, length, static_cast<LPARAM>(length));
-    }
+// The frame or picture the control stands in, or the window.
+const Control &container_control(const calc::Form &form, const Control &control) {
+    const std::string_view frame = view_geometry::frame_of(form, control);
+    return frame.empty() ? form.at(form.window_name()) : *form.find(frame);
 }
 
 bool same_line(const Control &a, const Control &b) {
@@ -179,63 +147,77 @@ bool same_line(const Control &a, const Control &b) {
 
 } // namespace
 
-FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window) {
+FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_(window_dpi()) {
     register_classes(&FormWindow::window_proc, &FormWindow::panel_proc);
-    picture_brush_ = CreateSolidBrush(picture_colour);
     const calc::Form &form = window_.form();
-    const Control *frame = form.find("Form1");
+    const Control &frame = form.at(form.window_name());
     dpi_ = window_dpi();
     int x = CW_USEDEFAULT;
     int y = CW_USEDEFAULT;
-    if (frame && frame->place.left != -1 && frame->place.top != -1) {
-        x = pixels(frame->place.left);
-        y = pixels(frame->place.top);
+    if (frame.place.left != -1 && frame.place.top != -1) {
+        x = pixels(frame.place.left);
+        y = pixels(frame.place.top);
     }
-    const std::wstring caption = frame ? utf16(frame->text) : std::wstring();
-    hwnd_ = CreateWindowExW(window_ex_style, window_class, caption.c_str(), window_style, x, y,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
-    // The window's own monitor decides its pixels.
-    dpi_ = window_dpi(hwnd_);
-    fonts_ = std::make_unique<FontSet>(dpi_);
-    if (frame) {
-        const SIZE size = window_size(window_style, window_ex_style, pixels(frame->place.width),
-                                      pixels(frame->place.height), dpi_);
-        SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+    // Made at its size for the system's DPI, and sized again only where its
+    // own monitor has another.
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_);
+    hwnd_ =
+        CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style, x,
+                        y, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (const unsigned dpi = window_dpi(hwnd_); dpi != dpi_) {
+        dpi_ = dpi;
+        scale_ = view_geometry::TwipScale(dpi_);
+        const SIZE sized = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                       pixels(frame.place.height), dpi_);
+        SetWindowPos(hwnd_, nullptr, 0, 0, sized.cx, sized.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    fonts_ = std::make_unique<FontSet>(dpi_);
+    measuring_ = CreateCompatibleDC(nullptr);
     items_.assign(form.controls().size(), nullptr);
-}
-
-// The controls are made once the window has been activated, as the model
-// then stands: each text, list and place is written once.
-void FormWindow::create_controls() {
-    const calc::Form &form = window_.form();
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        create(i);
-    created_ = true;
-    stack_controls();
-    tab_stops_ = tab_stops(form);
-    for (const Control &line : form.controls())
-        if (line.kind == ControlKind::Line)
-            drawn_lines_.push_back(line);
+    drawn_.assign(form.controls().size(), {});
 }
 
 FormWindow::~FormWindow() {
     if (hwnd_)
         DestroyWindow(hwnd_);
-    DeleteObject(picture_brush_);
+    DeleteDC(measuring_);
 }
 
-int FormWindow::pixels(int twips) const {
-    return twips_to_pixels(twips, dpi_);
+// The controls are made once the window has been activated, as the model
+// then stands, each with its text, entries, font and place written once. A
+// new control lies under those made before it in its frame or window, so
+// the controls of each are made from the highest down: the window's own
+// first, then those of its frames, then those of frames inside frames. A
+// control hidden at the start is made when it is first shown.
+void FormWindow::create_controls() {
+    const calc::Form &form = window_.form();
+    lowest_first_ = view_geometry::stacking_order(form);
+    std::vector<std::size_t> order(lowest_first_.rbegin(), lowest_first_.rend());
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return frame_depth(form, form.controls()[a]) < frame_depth(form, form.controls()[b]);
+    });
+    for (const std::size_t i : order)
+        if (const Control &control = form.controls()[i];
+            control.visible || holds_controls(control.kind))
+            create(i);
+    created_ = true;
+    tab_stops_ = view_geometry::tab_order(form);
+    for (const Control &line : form.controls())
+        if (line.kind == ControlKind::Line)
+            drawn_lines_.push_back(line);
 }
 
-HWND FormWindow::control(std::string_view name) const {
+HWND FormWindow::control(std::string_view name) {
     const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].name == name)
-            return controls[i].kind == ControlKind::Window ? hwnd_ : items_[i];
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].name != name)
+            continue;
+        if (controls[i].kind == ControlKind::Window)
+            return hwnd_;
+        return created_ ? create(i) : nullptr;
+    }
     return nullptr;
 }
 
@@ -249,8 +231,16 @@ std::optional<std::size_t> FormWindow::index_of(HWND hwnd) const {
     return static_cast<std::size_t>(id);
 }
 
+// The control of a window of the view, or of a window of its own, as a
+// list's text field and drop-down.
+std::optional<std::size_t> FormWindow::focused_control(HWND focus) const {
+    if (const auto index = index_of(focus))
+        return index;
+    return focus ? index_of(GetParent(focus)) : std::nullopt;
+}
+
 HWND FormWindow::container(const Control &control) {
-    const std::string_view name = container_of(window_.form(), control);
+    const std::string_view name = view_geometry::frame_of(window_.form(), control);
     if (name.empty())
         return hwnd_;
     const auto &controls = window_.form().controls();
@@ -258,6 +248,19 @@ HWND FormWindow::container(const Control &control) {
         if (controls[i].name == name)
             return create(i);
     return hwnd_;
+}
+
+// The nearest control made so far that lies over the control in its frame
+// or window; nullptr where none does.
+HWND FormWindow::sibling_above(std::size_t index) const {
+    const calc::Form &form = window_.form();
+    const std::string_view frame = view_geometry::frame_of(form, form.controls()[index]);
+    auto at = std::find(lowest_first_.begin(), lowest_first_.end(), index);
+    for (; at != lowest_first_.end(); ++at)
+        if (*at != index && items_[*at] &&
+            view_geometry::frame_of(form, form.controls()[*at]) == frame)
+            return items_[*at];
+    return nullptr;
 }
 
 HWND FormWindow::create(std::size_t index) {
@@ -268,60 +271,35 @@ HWND FormWindow::create(std::size_t index) {
     if (!style.window_class)
         return nullptr; // the window itself, and lines, which the view draws
     const HWND parent = container(control);
+    // What the control tells while it is made and filled is not the user's.
+    const bool nested = syncing_;
+    syncing_ = true;
     const int id = first_control_id + static_cast<int>(index);
-    const calc::Twips &p = control.place;
-    const int height =
-        pixels(p.height) + (control.kind == ControlKind::ComboBox ? pixels(drop_down_twips) : 0);
+    const RECT rect = place_of(index);
+    const std::wstring caption = utf16(control.text);
     const HWND hwnd = CreateWindowExW(
-        style.ex_style, style.window_class, utf16(control.text).c_str(),
-        WS_CHILD | WS_CLIPSIBLINGS | style.style | (control.visible ? WS_VISIBLE : 0),
-        pixels(p.left), pixels(p.top), pixels(p.width), height, parent,
+        style.ex_style, style.window_class, caption.c_str(),
+        WS_CHILD | WS_CLIPSIBLINGS | style.style | (control.visible ? WS_VISIBLE : 0), rect.left,
+        rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(control.font)), FALSE);
     items_[index] = hwnd;
-    return hwnd;
-}
-
-// Controls lie over one another as in the window data, a later one over an
-// earlier one; labels lie below them all, as drawn on the window itself, so
-// that a box covers a label that runs into it.
-void FormWindow::stack_controls() {
-    const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (items_[i])
-            SetWindowPos(items_[i], controls[i].kind == ControlKind::Label ? HWND_BOTTOM : HWND_TOP,
-                         0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-// The next visible stop after (or before) the focus, round the window.
-HWND FormWindow::next_stop(bool backwards) const {
-    const HWND focus = GetFocus();
-    auto focused = index_of(focus);
-    if (!focused && focus)
-        focused = index_of(GetParent(focus)); // a list's text field
-    const std::size_t count = tab_stops_.size();
-    std::size_t at = count; // before the first
-    for (std::size_t k = 0; k < count; ++k)
-        if (focused && tab_stops_[k] == *focused)
-            at = k;
-    for (std::size_t step = 1; step <= count; ++step) {
-        const std::size_t k = at == count ? (backwards ? count - step : step - 1)
-                                          : (at + (backwards ? count - step : step)) % count;
-        const HWND hwnd = items_[tab_stops_[k]];
-        if (hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
-            return hwnd;
+    DrawnControl &drawn = drawn_[index];
+    drawn.caption = caption;
+    drawn.rect = rect;
+    drawn.visible = control.visible;
+    // Made after the others: it takes its place among them.
+    if (created_) {
+        const HWND above = sibling_above(index);
+        SetWindowPos(hwnd, above ? above : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    return nullptr;
-}
-
-// As the dialog manager does: a text box reached by Tab has its text
-// selected (a list selects its field's text itself).
-void FormWindow::focus_stop(HWND stop) {
-    if (!stop)
-        return;
-    SetFocus(stop);
-    if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(stop, EM_SETSEL, 0, -1);
+    const calc::Font font =
+        control.kind == ControlKind::Label ? label_fit(index).font : control.font;
+    write_font(hwnd, fonts_->font(font), drawn);
+    // The entries of a list, the tick of a check box.
+    sync_control(index);
+    syncing_ = nested;
+    return hwnd;
 }
 
 void FormWindow::show(int show_command) {
@@ -330,7 +308,6 @@ void FormWindow::show(int show_command) {
         activated_ = true;
         window_.activate();
         create_controls();
-        sync();
     }
     ShowWindow(hwnd_, show_command);
     UpdateWindow(hwnd_);
@@ -339,41 +316,13 @@ void FormWindow::show(int show_command) {
         focus_stop(next_stop(false));
 }
 
-bool FormWindow::pre_translate(const MSG &message) {
-    if (message.message != WM_KEYDOWN || !hwnd_ ||
-        (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
-        return false;
-    if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-        focus_stop(next_stop(GetKeyState(VK_SHIFT) < 0));
-        return true;
-    }
-    if (message.wParam != VK_RETURN)
-        return false;
-    const calc::Form &form = window_.form();
-    // The focus may be on a list's text field, a window of the list's own.
-    HWND focus = message.hwnd;
-    auto focused = index_of(focus);
-    if (!focused)
-        focused = index_of(GetParent(focus));
-    if (focused && form.controls()[*focused].kind == ControlKind::ComboBox &&
-        SendMessageW(items_[*focused], CB_GETDROPPEDSTATE, 0, 0))
-        return false;
-    std::string name(default_button);
-    if (focused && form.controls()[*focused].kind == ControlKind::Button)
-        name = form.controls()[*focused].name;
-    const HWND target = control(name);
-    if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        return false;
-    handle([&](calc::Form &f) { f.click(name); });
-    return true;
-}
-
 void FormWindow::command(int id, int code, HWND from) {
     const int index = id - first_control_id;
     if (syncing_ || index < 0 || static_cast<std::size_t>(index) >= items_.size())
         return;
-    const Control &control = window_.form().controls()[static_cast<std::size_t>(index)];
-    const std::string name = control.name;
+    const calc::Form &form = window_.form();
+    const Control &control = form.controls()[static_cast<std::size_t>(index)];
+    const calc::ControlName name = *form.name_of(control.name);
     switch (control.kind) {
     case ControlKind::TextBox:
         if (code == EN_CHANGE)
@@ -390,6 +339,9 @@ void FormWindow::command(int id, int code, HWND from) {
             PostMessageW(hwnd_, resync_message, 0, 0);
         } else if (code == CBN_SELCHANGE || code == CBN_CLOSEUP || code == CBN_SELENDCANCEL) {
             PostMessageW(hwnd_, resync_message, 0, 0);
+        } else if (code == CBN_KILLFOCUS) {
+            // The field the user has left shows no selection.
+            SendMessageW(from, CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));
         }
         break;
     case ControlKind::Button:
@@ -416,78 +368,85 @@ void FormWindow::sync() {
 void FormWindow::sync_control(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const HWND hwnd = items_[index];
+    DrawnControl &drawn = drawn_[index];
     switch (control.kind) {
     case ControlKind::Window:
         // The window's place on the screen is the user's once it is open.
-        set_text(hwnd_, utf16(control.text));
+        write_caption(hwnd_, utf16(control.text), drawn);
         return;
     case ControlKind::Line:
         return;
+    default:
+        break;
+    }
+    if (!hwnd) {
+        if (control.visible)
+            create(index); // shown the first time
+        return;
+    }
+    switch (control.kind) {
     case ControlKind::TextBox:
-        sync_text_box(hwnd, control);
+        write_box_text(hwnd, control);
         break;
     case ControlKind::ComboBox:
-        sync_list(hwnd, control);
+        write_list(hwnd, control, drawn);
         break;
     case ControlKind::CheckBox:
-        set_text(hwnd, utf16(control.text));
+        write_caption(hwnd, utf16(control.text), drawn);
         if ((SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) != control.ticked)
             SendMessageW(hwnd, BM_SETCHECK, control.ticked ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
     case ControlKind::Frame:
-        if (set_text(hwnd, utf16(control.text)))
+        if (write_caption(hwnd, utf16(control.text), drawn))
             InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case ControlKind::Label:
-        set_text(hwnd, utf16(control.text));
-        sync_label(index);
-        return;
-    case ControlKind::Button:
-        set_text(hwnd, utf16(control.text));
+        write_caption(hwnd, utf16(control.text), drawn);
+        write_font(hwnd, fonts_->font(label_fit(index).font), drawn);
         break;
-    case ControlKind::Picture:
+    case ControlKind::Button:
+        write_caption(hwnd, utf16(control.text), drawn);
+        break;
+    default:
         break;
     }
-    sync_place(index);
+    write_place(hwnd, place_of(index), drawn);
+    sync_visibility(index);
 }
 
-// A label stands at its place, its caption fitted to the room it has.
-void FormWindow::sync_label(std::size_t index) {
+// A label's caption fitted to the room it has, measured again only when
+// its text, place or room has changed.
+const LabelFit &FormWindow::label_fit(std::size_t index) {
     const calc::Form &form = window_.form();
-    const Control &control = form.controls()[index];
-    const HWND label = items_[index];
-    const calc::Twips &p = control.place;
-    const HDC dc = GetDC(label);
-    const FittedCaption fitted =
-        fit_caption(dc, *fonts_, control, window_text(label), {pixels(p.width), pixels(p.height)},
-                    pixels(free_right(form, control)) - pixels(p.left));
-    ReleaseDC(label, dc);
-    const HFONT font = fonts_->font(fitted.font);
-    if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != font)
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    sync_place(index, fitted.width);
+    const Control &label = form.controls()[index];
+    const view_geometry::PixelRect rect = scale_.rect(label.place);
+    const int room =
+        pixels(view_geometry::free_right(form, label, &container_control(form, label))) - rect.left;
+    std::optional<LabelFit> &fit = drawn_[index].fit;
+    const std::wstring text = utf16(label.text);
+    if (!fit || fit->text != text || fit->rect != rect || fit->room != room) {
+        const FittedCaption fitted = fit_caption(measuring_, *fonts_, label, text, rect, room);
+        fit = LabelFit{text, rect, room, fitted.width, fitted.font};
+    }
+    return *fit;
 }
 
-void FormWindow::sync_place(std::size_t index, int width) {
+// Where the control stands in its frame or window, in pixels: a label as
+// wide as its fitted caption.
+RECT FormWindow::place_of(std::size_t index) {
+    const Control &control = window_.form().controls()[index];
+    const view_geometry::PixelRect r = scale_.rect(control.place);
+    const int width = control.kind == ControlKind::Label ? label_fit(index).width : r.width;
+    return {r.left, r.top, r.left + width, r.top + r.height};
+}
+
+void FormWindow::sync_visibility(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const HWND hwnd = items_[index];
-    const calc::Twips &p = control.place;
-    const RECT wanted{pixels(p.left), pixels(p.top),
-                      pixels(p.left) + (width < 0 ? pixels(p.width) : width),
-                      pixels(p.top) + pixels(p.height)};
-    RECT now{};
-    GetWindowRect(hwnd, &now);
-    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT *>(&now), 2);
-    // A closed list's window is as high as its field.
-    const bool list = control.kind == ControlKind::ComboBox;
-    if (now.left != wanted.left || now.top != wanted.top || now.right != wanted.right ||
-        (!list && now.bottom != wanted.bottom) || now.bottom == now.top) {
-        const int height = pixels(p.height) + (list ? pixels(drop_down_twips) : 0);
-        SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    if (has_style(hwnd, WS_VISIBLE) == control.visible)
+    DrawnControl &drawn = drawn_[index];
+    if (drawn.visible == control.visible)
         return;
+    drawn.visible = control.visible;
     if (!control.visible && (GetFocus() == hwnd || IsChild(hwnd, GetFocus())))
         focus_stop(next_stop(false));
     ShowWindow(hwnd, control.visible ? SW_SHOWNA : SW_HIDE);
@@ -500,8 +459,7 @@ void FormWindow::sync_lines() {
             continue;
         if (!same_line(line, drawn_lines_[k])) {
             drawn_lines_[k] = line;
-            const HWND where = container(line);
-            InvalidateRect(where, nullptr, TRUE);
+            InvalidateRect(container(line), nullptr, TRUE);
         }
         ++k;
     }
@@ -509,55 +467,61 @@ void FormWindow::sync_lines() {
 
 void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
     dpi_ = dpi;
-    auto fonts = std::make_unique<FontSet>(dpi_);
+    scale_ = view_geometry::TwipScale(dpi_);
+    // The fonts of the old DPI stay until no control shows them.
+    std::unique_ptr<FontSet> old_fonts = std::exchange(fonts_, std::make_unique<FontSet>(dpi_));
     const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i])
-            SendMessageW(items_[i], WM_SETFONT,
-                         reinterpret_cast<WPARAM>(fonts->font(controls[i].font)), TRUE);
-    fonts_ = std::move(fonts);
-    if (const Control *frame = window_.form().find("Form1")) {
-        const SIZE size = window_size(window_style, window_ex_style, pixels(frame->place.width),
-                                      pixels(frame->place.height), dpi_);
-        SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        drawn_[i].fit.reset();
+        drawn_[i].rect.reset();
+        if (items_[i] && controls[i].kind != ControlKind::Label)
+            write_font(items_[i], fonts_->font(controls[i].font), drawn_[i]);
     }
+    const calc::Form &form = window_.form();
+    const Control &frame = form.at(form.window_name());
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     sync();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-// Labels and the check box take the colour of the frame or sketch they
-// stand in.
+// The table's colours: a label or check box takes the fill of the frame,
+// sketch or window it stands on, a box and a list's drop-down their own.
 LRESULT FormWindow::control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l) {
     const calc::Form &form = window_.form();
-    if (const auto index = index_of(child)) {
-        const Control &control = form.controls()[*index];
-        const Control *parent = form.find(container_of(form, control));
-        if (parent &&
-            (control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox)) {
-            const bool frame = parent->kind == ControlKind::Frame;
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(dc, frame ? GetSysColor(COLOR_INFOBK) : picture_colour);
-            return reinterpret_cast<LRESULT>(frame ? GetSysColorBrush(COLOR_INFOBK)
-                                                   : picture_brush_);
-        }
-    }
-    return DefWindowProcW(hwnd_, message, w, l);
+    const auto index = focused_control(child);
+    if (!index)
+        return DefWindowProcW(hwnd_, message, w, l);
+    const Control &control = form.controls()[*index];
+    const view_geometry::ControlColours colours = view_geometry::control_colours(form, control);
+    std::optional<SystemColour> fill = colours.fill;
+    if (!fill)
+        fill = view_geometry::control_colours(form, container_control(form, control)).fill;
+    if (!fill)
+        return DefWindowProcW(hwnd_, message, w, l);
+    SetTextColor(dc, colour_ref(colours.text));
+    SetBkColor(dc, colour_ref(*fill));
+    return reinterpret_cast<LRESULT>(brushes_.brush(*fill));
 }
 
 void FormWindow::paint_panel(HWND panel) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(panel, &paint);
-    const auto index = index_of(panel);
-    if (index) {
-        const Control &control = window_.form().controls()[*index];
+    if (const auto index = index_of(panel)) {
+        const calc::Form &form = window_.form();
+        const Control &control = form.controls()[*index];
+        const view_geometry::ControlColours colours = view_geometry::control_colours(form, control);
+        const SystemColour fill = colours.fill.value_or(SystemColour::button_face);
         RECT client;
         GetClientRect(panel, &client);
         if (control.kind == ControlKind::Frame)
-            paint_frame(dc, client, window_text(panel), fonts_->font(control.font), dpi_);
+            paint_frame(dc, client, window_text(panel), fonts_->font(control.font),
+                        {brushes_.brush(fill), colour_ref(fill), colour_ref(colours.text)}, dpi_);
         else
-            paint_picture(dc, client, picture_brush_);
-        paint_lines(dc, window_.form(), control.name, dpi_);
+            paint_picture(dc, client, brushes_.brush(fill));
+        paint_lines(dc, form, control.name, scale_, dpi_, colour_ref(colours.text));
     }
     EndPaint(panel, &paint);
 }
@@ -565,7 +529,10 @@ void FormWindow::paint_panel(HWND panel) {
 void FormWindow::paint_window() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(hwnd_, &paint);
-    paint_lines(dc, window_.form(), "", dpi_);
+    const calc::Form &form = window_.form();
+    const view_geometry::ControlColours colours =
+        view_geometry::control_colours(form, form.at(form.window_name()));
+    paint_lines(dc, form, "", scale_, dpi_, colour_ref(colours.text));
     EndPaint(hwnd_, &paint);
 }
 
@@ -575,7 +542,19 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         command(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
         return 0;
     case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
         return control_colour(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l), message, w, l);
+    case WM_ERASEBKGND: {
+        const calc::Form &form = window_.form();
+        const view_geometry::ControlColours colours =
+            view_geometry::control_colours(form, form.at(form.window_name()));
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        FillRect(reinterpret_cast<HDC>(w), &client,
+                 brushes_.brush(colours.fill.value_or(SystemColour::button_face)));
+        return 1;
+    }
     case WM_PAINT:
         paint_window();
         return 0;

@@ -3,11 +3,17 @@
 // monitor, and the user's typing, picks and clicks fed back into the model.
 // The view keeps no state of the program: after every handled user action
 // it brings all controls back in line with the model, and what it writes
-// into the controls itself is never taken for the user's doing.
+// into the controls itself is never taken for the user's doing. Where
+// controls stand, lie on each other and take the focus, how much room a
+// caption has and the colours they are drawn in is the toolkit-free
+// geometry of view_geometry/.
 #pragma once
 
 #include "calculator_window.h"
+#include "control_writes.h"
+#include "form_colours.h"
 #include "gdi_fonts.h"
+#include "twip_scale.h"
 
 #include "windows_api.h"
 
@@ -31,8 +37,9 @@ class FormWindow {
 
     // The native control drawn for the named control (the window itself for
     // the window); nullptr for a line, which the view draws, for a name the
-    // table lacks, and before the window is first shown.
-    HWND control(std::string_view name) const;
+    // table lacks, and before the window is first shown. A control that has
+    // been hidden since the window opened is made now, where it would stand.
+    HWND control(std::string_view name);
 
     // The control's dialog item number: its row in the control table, from
     // first_control_id on.
@@ -53,7 +60,7 @@ class FormWindow {
     // every control as the model holds them; feeds nothing back.
     void sync();
 
-    int pixels(int twips) const;
+    int pixels(int twips) const { return scale_.pixels(twips); }
 
     // Runs once the window has been destroyed (closed by the user).
     void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
@@ -67,16 +74,18 @@ class FormWindow {
     void create_controls();
     HWND create(std::size_t index);
     HWND container(const calc::Control &control);
-    void stack_controls();
+    HWND sibling_above(std::size_t index) const;
     HWND next_stop(bool backwards) const;
     void focus_stop(HWND stop);
     std::optional<std::size_t> index_of(HWND hwnd) const;
+    std::optional<std::size_t> focused_control(HWND focus) const;
 
     void command(int id, int code, HWND from);
     void sync_control(std::size_t index);
-    void sync_label(std::size_t index);
-    // width: of the label's caption, where it differs from the table's.
-    void sync_place(std::size_t index, int width = -1);
+    const LabelFit &label_fit(std::size_t index);
+    RECT place_of(std::size_t index);
+    void sync_place(std::size_t index);
+    void sync_visibility(std::size_t index);
     void sync_lines();
     void change_dpi(unsigned dpi, const RECT &suggested);
     LRESULT control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l);
@@ -91,11 +100,15 @@ class FormWindow {
 
     calc::CalculatorWindow &window_;
     HWND hwnd_ = nullptr;
-    std::vector<HWND> items_; // by control index; nullptr for the window and lines
+    std::vector<HWND> items_;         // by control index; nullptr for the window and lines
+    std::vector<DrawnControl> drawn_; // by control index
+    std::vector<std::size_t> lowest_first_;
     std::vector<std::size_t> tab_stops_;
     unsigned dpi_ = 96;
+    view_geometry::TwipScale scale_;
     std::unique_ptr<FontSet> fonts_;
-    HBRUSH picture_brush_ = nullptr;
+    FormBrushes brushes_;
+    HDC measuring_ = nullptr; // a memory DC the captions are measured on
     bool syncing_ = false;
     bool activated_ = false;
     bool created_ = false; // the controls, made at the first show

@@ -56,17 +56,17 @@ char system_decimal_separator() {
     return ',';
 }
 
-int run_program(WindowFactory make_window, const char *name, int show_command,
+int run_program(const programs::Program &program, int show_command,
                 const AfterFirstPaint &after_first_paint) {
     if (asked_for_version()) {
-        print(std::string(name) + " " + CALC_VERSION + "\n");
+        print(std::string(program.name) + " " + CALC_VERSION + "\n");
         return 0;
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     WinMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
-        make_window(system_decimal_separator(), message_box);
+        program.make_window(system_decimal_separator(), message_box);
     FormWindow view(*window);
     message_box.set_view(&view);
     view.on_destroyed([] { PostQuitMessage(0); });

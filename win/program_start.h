@@ -3,18 +3,13 @@
 // and the messages until the window is closed.
 #pragma once
 
-#include "calculator_window.h"
-#include "message_box.h"
+#include "program.h"
 
 #include <functional>
-#include <memory>
 
 namespace win {
 
 class FormWindow;
-
-using WindowFactory = std::unique_ptr<calc::CalculatorWindow> (*)(char decimal_separator,
-                                                                  calc::MessageBox &message_box);
 
 // The separator the window model writes numbers with: "." where the user's
 // locale writes decimals with a point, "," otherwise.
@@ -24,10 +19,10 @@ char system_decimal_separator();
 using AfterFirstPaint = std::function<void(FormWindow &view)>;
 
 // With --version, prints "PROGRAM VERSION" where a console is attached and
-// ends; otherwise shows the window that make_window builds and runs until it
-// is closed. The programs pass no after_first_paint; the start-up harness
-// passes one that ends the run there.
-int run_program(WindowFactory make_window, const char *name, int show_command,
+// ends; otherwise shows the program's window and runs until it is closed.
+// The programs pass no after_first_paint; the start-up harness passes one
+// that ends the run there.
+int run_program(const programs::Program &program, int show_command,
                 const AfterFirstPaint &after_first_paint = {});
 
 } // namespace win

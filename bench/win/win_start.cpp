@@ -6,7 +6,8 @@
 // process's creation to the painted frame.
 #include "first_paint.h"
 #include "form_window.h"
-#include "programs_by_name.h"
+#include "program_start.h"
+#include "programs.h"
 #include "utf16.h"
 
 #include <cstdint>
@@ -19,19 +20,18 @@ int wmain(int argc, wchar_t **argv) {
         return 2;
     }
     const std::string program = win::utf8(argv[1]);
-    const win::WindowFactory factory = win::program_by_name(program);
-    if (!factory) {
+    const programs::Program *row = programs::find(program);
+    if (!row) {
         std::fprintf(stderr, "win_start: no program %s\n", program.c_str());
         return 2;
     }
     RECT client{};
     std::int64_t painted = 0;
-    const int status =
-        win::run_program(factory, program.c_str(), SW_SHOWNORMAL, [&](win::FormWindow &view) {
-            painted = microseconds_since_start();
-            GetClientRect(view.handle(), &client);
-            DestroyWindow(view.handle());
-        });
+    const int status = win::run_program(*row, SW_SHOWNORMAL, [&](win::FormWindow &view) {
+        painted = microseconds_since_start();
+        GetClientRect(view.handle(), &client);
+        DestroyWindow(view.handle());
+    });
     std::printf("%ld %ld %lld\n", client.right, client.bottom, static_cast<long long>(painted));
     return status;
 }

@@ -1,7 +1,8 @@
 // The keys of the Win32 view on the real ln_calc window: Tab goes down the
-// window, Enter presses the calculate button or a focused push button, and
-// an arrow key in a closed list is a pick. The keys go through the system's
-// input queue, as a person's do.
+// window, Enter presses the calculate button or a focused push button, an
+// arrow key in a closed list is a pick, a list left shows no selection,
+// and F4 opens a list's drop-down with all of its entries in sight. The keys go through the
+// system's input queue, as a person's do.
 #include "control_text.h"
 #include "form_window.h"
 #include "ln_calc_window.h"
@@ -142,6 +143,38 @@ TEST_F(LnCalcKeys, ArrowDownInAClosedListIsAPick) {
     char shown[256] = {};
     GetWindowTextA(view_->control("Combo1"), shown, 256);
     EXPECT_STREQ(shown, "500");
+}
+
+TEST_F(LnCalcKeys, AListLeftAfterAPickShowsNoSelection) {
+    focus("Combo1");
+    press(VK_DOWN);
+    press(VK_TAB);
+    EXPECT_EQ(focused(), "Sekchia");
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(view_->control("Combo1"), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end);
+}
+
+TEST_F(LnCalcKeys, F4OpensTheDropDownWithEveryEntryInSight) {
+    focus("Combo1");
+    press(VK_F4);
+    const HWND combo = view_->control("Combo1");
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(combo, &info);
+    const auto entries = SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0);
+    EXPECT_EQ(entries, 9); // the sizes from 300 to 2000
+    RECT inside{};
+    GetClientRect(info.hwndList, &inside);
+    EXPECT_GE(inside.bottom - inside.top,
+              entries * SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0), 0);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(text("Combo1"), "300");
 }
 
 } // namespace

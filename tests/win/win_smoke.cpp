@@ -1,18 +1,24 @@
-// win_smoke PROGRAM.exe: starts a program of the suite as a user does and
+// win_smoke PROGRAM.exe: checks the version resource of a program of the
+// suite against its row of the registry, starts it as a user does and
 // checks its real window against the window model of the same program,
-// activated headless: the caption, and every control's text, entries,
-// chosen entry, tick, visibility and place. Then the window is closed with
-// Alt+F4, and once more started and closed with WM_CLOSE; each time the
-// program must end at once with status 0.
+// activated headless: the caption, every shown control's text, entries,
+// chosen entry, tick, visibility and place, and the order in which the
+// controls lie on each other. Then the window is closed with Alt+F4, and
+// once more started and closed with WM_CLOSE; each time the program must end
+// at once with status 0.
 #include "control_text.h"
 #include "dpi.h"
 #include "form_window.h"
-#include "programs_by_name.h"
+#include "program_start.h"
+#include "programs.h"
+#include "stacking.h"
+#include "twip_scale.h"
 #include "utf16.h"
 #include "windows_api.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,7 +90,7 @@ long ended(Started &started) {
 
 class Check {
   public:
-    explicit Check(HWND window) : window_(window), dpi_(win::window_dpi(window)) {}
+    explicit Check(HWND window) : window_(window), scale_(win::window_dpi(window)) {}
 
     void equal(const std::string &what, const std::wstring &shown, const std::string &wanted) {
         if (shown != win::utf16(wanted))
@@ -114,7 +120,7 @@ class Check {
         GetWindowRect(hwnd, &rect);
         MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT *>(&rect), 2);
         const calc::Twips &p = control.place;
-        const auto px = [this](int twips) { return win::twips_to_pixels(twips, dpi_); };
+        const auto px = [this](int twips) { return scale_.pixels(twips); };
         const bool fitted = control.kind == ControlKind::Label;  // may be wider
         const bool list = control.kind == ControlKind::ComboBox; // as high as its field
         if (rect.left != px(p.left) || rect.top != px(p.top) ||
@@ -125,14 +131,16 @@ class Check {
 
   private:
     HWND window_;
-    unsigned dpi_;
+    view_geometry::TwipScale scale_;
     int failures_ = 0;
 };
 
 void check_control(Check &check, const calc::Form &form, const Control &control) {
     const HWND hwnd = check.item(form, control);
     if (!hwnd) {
-        check.fail(control.name + ": no window");
+        // A control hidden at the start has no window until it is shown.
+        if (control.visible)
+            check.fail(control.name + ": no window");
         return;
     }
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
@@ -155,9 +163,31 @@ void check_control(Check &check, const calc::Form &form, const Control &control)
     check.place(control, hwnd);
 }
 
-int check_window(HWND window, win::WindowFactory factory) {
+// Each frame's and the window's own controls lie on each other in the
+// stacking order of the view's geometry: their native windows, highest
+// first, are that order read backwards.
+void check_stacking(Check &check, const calc::Form &form) {
+    std::map<HWND, std::vector<HWND>> highest_first;
+    const std::vector<std::size_t> lowest_first = view_geometry::stacking_order(form);
+    for (auto i = lowest_first.rbegin(); i != lowest_first.rend(); ++i) {
+        const Control &control = form.controls()[*i];
+        if (const HWND hwnd =
+                control.kind == ControlKind::Line ? nullptr : check.item(form, control))
+            highest_first[GetParent(hwnd)].push_back(hwnd);
+    }
+    for (const auto &[container, wanted] : highest_first) {
+        std::vector<HWND> found;
+        for (HWND child = GetWindow(container, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT))
+            found.push_back(child);
+        if (found != wanted)
+            check.fail("the controls of a frame or of the window lie in another order");
+    }
+}
+
+int check_window(HWND window, const programs::Program &program) {
     SilentMessageBox boxes;
-    const auto model = factory(win::system_decimal_separator(), boxes);
+    const auto model = program.make_window(win::system_decimal_separator(), boxes);
     model->activate();
     Check check(window);
     const calc::Form &form = model->form();
@@ -167,6 +197,33 @@ int check_window(HWND window, win::WindowFactory factory) {
         else if (control.kind != ControlKind::Line)
             check_control(check, form, control);
     }
+    check_stacking(check, form);
+    return check.failures();
+}
+
+// A text of the version resource of the program (Russian, UTF-16).
+std::wstring version_text(const std::wstring &exe, const wchar_t *key) {
+    DWORD unused = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(exe.c_str(), &unused));
+    if (data.empty() ||
+        !GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()))
+        return L"";
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + key;
+    void *text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), path.c_str(), &text, &length) || length == 0)
+        return L"";
+    return static_cast<const wchar_t *>(text);
+}
+
+// The program's version resource describes it as its row does.
+int check_version_resource(const std::wstring &exe, const programs::Program &program) {
+    Check check(nullptr);
+    check.equal("FileDescription", version_text(exe, L"FileDescription"),
+                std::string(program.caption));
+    check.equal("Comments", version_text(exe, L"Comments"), std::string(program.summary));
+    check.equal("OriginalFilename", version_text(exe, L"OriginalFilename"),
+                std::string(program.name) + ".exe");
     return check.failures();
 }
 
@@ -191,18 +248,18 @@ int wmain(int argc, wchar_t **argv) {
     }
     const std::wstring exe = argv[1];
     const std::string program = win::utf8(std::filesystem::path(exe).stem().wstring());
-    const win::WindowFactory factory = win::program_by_name(program);
-    if (!factory) {
+    const programs::Program *row = programs::find(program);
+    if (!row) {
         std::fprintf(stderr, "win_smoke: no program %s\n", program.c_str());
         return 2;
     }
-    int failures = 0;
+    int failures = check_version_resource(exe, *row);
     Started first;
     if (!start(exe, first)) {
         std::fprintf(stderr, "%s: no window\n", program.c_str());
         return 1;
     }
-    failures += check_window(first.window, factory);
+    failures += check_window(first.window, *row);
     press_alt_f4(first.window);
     if (const long status = ended(first); status != 0) {
         std::fprintf(stderr, "%s: after Alt+F4 the program %s\n", program.c_str(),

@@ -4,9 +4,8 @@
 #include "control_text.h"
 #include "form_window.h"
 #include "message_loop.h"
-#include "programs_by_name.h"
 #include "real_input.h"
-#include "script_line.h"
+#include "scenario_lines.h"
 #include "utf16.h"
 #include "win_message_box.h"
 
@@ -23,11 +22,9 @@ namespace {
 
 using calc::Control;
 using calc::ControlKind;
-using Failure = std::optional<std::string>;
-
-bool has_text(ControlKind kind) {
-    return kind != ControlKind::Line && kind != ControlKind::Picture;
-}
+using scenario_lines::Command;
+using scenario_lines::escaped;
+using scenario_lines::Failure;
 
 // Milliseconds without a message after which the window is taken to have
 // done all that an action set off.
@@ -37,47 +34,20 @@ constexpr DWORD quiet_time = 2;
 // come in a little later.
 constexpr DWORD quiet_time_at_open = 50;
 
-class Scenario {
+// The scenario's commands done with the mouse and the keyboard on the real
+// window, and what its controls show read back from them.
+class RealWindowDriver : public scenario_lines::Driver {
   public:
-    explicit Scenario(Output &out)
+    explicit RealWindowDriver(Output &out)
         : out_(out), watch_([this](const SeenBox &box) { print_box(box); }) {}
 
-    ~Scenario() {
+    ~RealWindowDriver() override {
         message_box_.set_view(nullptr);
         view_.reset();
     }
 
-    Failure run(const Command &c) {
-        if (c.word == "open")
-            return open(c);
-        if (!window_)
-            return "the first command must be open";
-        if (c.word == "var")
-            return var(c.name);
-        const Control *control = window_->form().find(c.name);
-        if (!control)
-            return "no control " + std::string(c.name);
-        return act(c, *control);
-    }
-
-    // The program's window, once the scenario has opened it.
-    HWND window() {
-        if (!view_)
-            return nullptr;
-        settle();
-        return view_->handle();
-    }
-
-  private:
-    Failure open(const Command &c) {
-        if (window_)
-            return "only one open per scenario";
-        const win::WindowFactory factory = win::program_by_name(c.name);
-        if (!factory)
-            return "no program " + std::string(c.name);
-        if (c.text != "," && c.text != ".")
-            return "the decimal separator must be , or .";
-        window_ = factory(c.text.front(), message_box_);
+    Failure open(const programs::Program &program, char separator) override {
+        window_ = program.make_window(separator, message_box_);
         view_ = std::make_unique<win::FormWindow>(*window_);
         message_box_.set_view(view_.get());
         view_->show();
@@ -86,56 +56,47 @@ class Scenario {
         return std::nullopt;
     }
 
-    Failure var(std::string_view name) {
-        const auto value = window_->variable(name);
-        if (!value)
-            return "no variable " + std::string(name);
-        out_.line(std::string(name) + " = " + variable_text(*value));
-        return std::nullopt;
-    }
+    // The model of the real window: its variables, its sheet and its
+    // regimes are no controls of the window.
+    const calc::CalculatorWindow *window() const override { return window_.get(); }
 
-    Failure act(const Command &c, const Control &control) {
+    Failure act(const Command &c, calc::ControlName control_name) override {
+        const Control &control = window_->form().at(control_name);
         const std::string name(c.name);
-        const ControlKind kind = control.kind;
         const HWND hwnd = view_->control(name);
-        if (c.word == "type") {
-            if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox)
-                return name + " is not a text box or list";
-            return type(name, hwnd, kind, c.text);
-        }
-        if (c.word == "pick") {
-            if (kind != ControlKind::ComboBox)
-                return name + " is not a list";
+        if (c.word == "type")
+            return type(name, hwnd, control.kind, c.text);
+        if (c.word == "pick")
             return pick(name, hwnd, c.text);
-        }
         if (c.word == "click") {
-            if (kind != ControlKind::Button && kind != ControlKind::CheckBox)
-                return name + " is not a button or check box";
             if (!shown(control, hwnd))
                 return name + " is hidden";
             return press_button(name, hwnd);
         }
         if (c.word == "text") {
-            if (!has_text(kind))
-                return name + " has no text";
-            out_.line(name + ": " + escaped(win::utf8(win::window_text(hwnd))));
+            print(name + ": " + escaped(win::utf8(win::window_text(hwnd))));
         } else if (c.word == "shown") {
-            out_.line(name + ": " + (shown(control, hwnd) ? "shown" : "hidden"));
+            print(name + ": " + (shown(control, hwnd) ? "shown" : "hidden"));
         } else if (c.word == "list") {
-            if (kind != ControlKind::ComboBox)
-                return name + " is not a list";
             print_list(name, hwnd);
-        } else if (c.word == "ticked") {
-            if (kind != ControlKind::CheckBox)
-                return name + " is not a check box";
-            const bool ticked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-            out_.line(name + ": " + (ticked ? "ticked" : "unticked"));
         } else {
-            return "unknown command " + std::string(c.word);
+            const bool ticked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            print(name + ": " + (ticked ? "ticked" : "unticked"));
         }
         return std::nullopt;
     }
 
+    void print(const std::string &line) override { out_.line(line); }
+
+    // The program's window, once the scenario has opened it.
+    HWND window_handle() {
+        if (!view_)
+            return nullptr;
+        settle();
+        return view_->handle();
+    }
+
+  private:
     // A click where the button can be seen, else Tab to it and Space.
     Failure press_button(const std::string &name, HWND button) {
         if (const auto point = visible_point(button)) {
@@ -272,17 +233,14 @@ class Scenario {
     }
 
     void print_list(const std::string &name, HWND combo) {
-        const auto index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-        std::string line = name + ": [" + std::to_string(index) + "]";
-        const std::vector<std::wstring> entries = win::list_entries(combo);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            line += (i == 0 ? " " : " | ") + escaped(win::utf8(entries[i]));
-        out_.line(line);
+        std::vector<std::string> entries;
+        for (const std::wstring &entry : win::list_entries(combo))
+            entries.push_back(win::utf8(entry));
+        print(scenario_lines::list_line(name, SendMessageW(combo, CB_GETCURSEL, 0, 0), entries));
     }
 
     void print_box(const SeenBox &box) {
-        out_.line("message " + std::to_string(box.code) + " \"" + escaped(win::utf8(box.title)) +
-                  "\" " + escaped(win::utf8(box.text)));
+        print(scenario_lines::message_line(box.code, win::utf8(box.title), win::utf8(box.text)));
     }
 
     // Runs the window's messages, as the program's loop does, until the
@@ -308,19 +266,11 @@ class Scenario {
 } // namespace
 
 int run_scenario(std::istream &in, Output &out, std::ostream &err, const AtEnd &at_end) {
-    Scenario scenario(out);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (skipped(line))
-            continue;
-        if (const auto failure = scenario.run(split(line))) {
-            err << "win_script: line " << number << ": " << *failure << '\n';
-            return 2;
-        }
-    }
-    return at_end ? at_end(scenario.window()) : 0;
+    RealWindowDriver driver(out);
+    const int status = scenario_lines::run_scenario(in, err, "win_script", driver);
+    if (status != 0)
+        return status;
+    return at_end ? at_end(driver.window_handle()) : 0;
 }
 
 } // namespace win_script

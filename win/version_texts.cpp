@@ -1,0 +1,64 @@
+// version_texts PROGRAM OUT.h: the texts of a Windows program's version
+// resource, its caption and its summary from its row of the registry, as the
+// two macros the resource script of the program includes. A program of the
+// build machine, built and run while the Windows programs are cross-built.
+#include "rows.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Texts {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view summary;
+};
+
+// The texts of the rows alone, taken when this compiles: nothing of the
+// windows the rows name is linked.
+consteval std::array<Texts, programs::rows.size()> texts_of_rows() {
+    std::array<Texts, programs::rows.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = {programs::rows[i].name, programs::rows[i].caption, programs::rows[i].summary};
+    return texts;
+}
+
+constexpr auto row_texts = texts_of_rows();
+
+// A string of a resource script: in quotes, each quote doubled.
+std::string rc_string(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fputs("usage: version_texts PROGRAM OUT.h\n", stderr);
+        return 2;
+    }
+    const std::string_view name = argv[1];
+    for (const Texts &texts : row_texts) {
+        if (texts.name != name)
+            continue;
+        std::FILE *out = std::fopen(argv[2], "w");
+        const bool written =
+            out &&
+            std::fprintf(out, "#define CALC_DESCRIPTION %s\n#define CALC_COMMENT %s\n",
+                         rc_string(texts.caption).c_str(), rc_string(texts.summary).c_str()) > 0;
+        if (!out || std::fclose(out) != 0 || !written) {
+            std::fprintf(stderr, "version_texts: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "version_texts: no program %s\n", argv[1]);
+    return 2;
+}
