@@ -1,9 +1,11 @@
-// run_measured COMMAND [ARGS...]: runs the command with its standard output
-// thrown away and prints, on one line, its wall time to the end in
-// microseconds and its peak resident memory in kilobytes, then the same two
-// at its first painted frame, as the command reports them on the descriptor
-// named by RUN_MEASURED_FD (see first_frame.h); -1 -1 when it reports none.
-// Exits with the command's status.
+// run_measured [--preload LIBRARY] COMMAND [ARGS...]: runs the command,
+// with LIBRARY loaded ahead of it (LD_PRELOAD) where one is given, with its
+// standard output thrown away and prints, on one line, its wall time to the
+// end in microseconds and its peak resident memory in kilobytes, then the
+// same two at its first painted frame and the size of the window painted,
+// as the command reports them on the descriptor named by RUN_MEASURED_FD
+// (see first_frame.h); -1 for each when it reports none. Exits with the
+// command's status.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,8 +39,14 @@ std::string read_all(int descriptor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2) {
-        std::fputs("usage: run_measured COMMAND [ARGS...]\n", stderr);
+    const char *preload = nullptr;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--preload") == 0) {
+        preload = argv[2];
+        first = 3;
+    }
+    if (argc <= first) {
+        std::fputs("usage: run_measured [--preload LIBRARY] COMMAND [ARGS...]\n", stderr);
         return 2;
     }
     int report[2];
@@ -58,7 +67,9 @@ int main(int argc, char **argv) {
         // The write end, kept open across exec under a number of its own.
         const int writer = dup(report[1]);
         setenv("RUN_MEASURED_FD", std::to_string(writer).c_str(), 1);
-        execvp(argv[1], argv + 1);
+        if (preload)
+            setenv("LD_PRELOAD", preload, 1);
+        execvp(argv[first], argv + first);
         std::perror("run_measured: exec");
         _exit(127);
     }
@@ -72,11 +83,14 @@ int main(int argc, char **argv) {
     const long long wall = monotonic_micros() - start;
     long long frame_at = -1;
     long frame_peak = -1;
+    int width = -1;
+    int height = -1;
     const std::string line = read_all(report[0]);
-    if (std::sscanf(line.c_str(), "%lld %ld", &frame_at, &frame_peak) == 2)
+    if (std::sscanf(line.c_str(), "%lld %ld %d %d", &frame_at, &frame_peak, &width, &height) == 4)
         frame_at -= start;
     else
-        frame_at = frame_peak = -1;
-    std::printf("%lld %ld %lld %ld\n", wall, usage.ru_maxrss, frame_at, frame_peak);
+        frame_at = frame_peak = width = height = -1;
+    std::printf("%lld %ld %lld %ld %d %d\n", wall, usage.ru_maxrss, frame_at, frame_peak, width,
+                height);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Start-up comparison, in one run: each program's own start (calc_start
-# PROGRAM: fonts, application, window, view, show, activation, the first
-# frame painted, then quit) against an empty Qt window of the same size
-# (qt_baseline) that quits the same way, repeated and interleaved, under the
-# offscreen platform and then under a real X server (Xvfb, where it is
-# installed). Prints per program the median time to the first frame and
+# Start-up comparison, in one run: each program's own start (its installed
+# binary, build/bin/PROGRAM, with the first-frame hook loaded ahead of it,
+# build/lib/libcalc_first_frame_hook.so: fonts, application, icon, window,
+# view, show, activation, the first frame painted, then quit) against an
+# empty Qt window of the same size (qt_baseline) started and ended the same
+# way, repeated and interleaved, under the offscreen platform and then under
+# a real X server (Xvfb, where it is installed). Prints per program the median time to the first frame and
 # the peak memory by then, the same for the whole run (the quit included),
 # and their ratios to the empty window of the same run; then the empty
 # window with one line of text, the cost of a first font, for reference.
@@ -13,13 +14,18 @@ set -eu
 build="${1:-build}"
 repeats="${2:-25}"
 bin="$build/bin"
-for tool in calc_start qt_baseline run_measured; do
+hook="$build/lib/libcalc_first_frame_hook.so"
+programs=$(cat "$build/calc_programs.txt")
+for tool in qt_baseline run_measured $programs; do
     if [ ! -x "$bin/$tool" ]; then
         echo "startup.sh: $bin/$tool is missing; build first (scripts/build)" >&2
         exit 2
     fi
 done
-programs=$(cat "$build/calc_programs.txt")
+if [ ! -f "$hook" ]; then
+    echo "startup.sh: $hook is missing; build first (scripts/build)" >&2
+    exit 2
+fi
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
@@ -34,10 +40,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
 
-measure() { # NAME COMMAND...: appends "wall_us rss_kb frame_us frame_rss_kb" to $work/NAME
+measure() { # NAME COMMAND...: appends "wall_us rss_kb frame_us frame_rss_kb width height"
     name="$1"
     shift
-    "$bin/run_measured" "$@" >> "$work/$name"
+    "$bin/run_measured" --preload "$hook" "$@" >> "$work/$name"
 }
 
 median() { # FILE COLUMN
@@ -65,9 +71,14 @@ compare() { # PLATFORM DESCRIPTION
     platform="$1"
     rm -f "$work"/*.runs
     # One start of each, unmeasured: it checks the program starts and warms
-    # the file cache; calc_start prints the window's size for the baseline.
+    # the file cache, and it tells the window's size for the baseline.
     for program in $programs; do
-        QT_QPA_PLATFORM="$platform" "$bin/calc_start" "$program" > "$work/$program.size"
+        QT_QPA_PLATFORM="$platform" "$bin/run_measured" --preload "$hook" "$bin/$program" |
+            cut -d' ' -f5,6 > "$work/$program.size"
+        if [ "$(cat "$work/$program.size")" = "-1 -1" ]; then
+            echo "startup.sh: $program painted no window under $platform" >&2
+            exit 1
+        fi
     done
     round=1
     while [ "$round" -le "$repeats" ]; do
@@ -75,11 +86,11 @@ compare() { # PLATFORM DESCRIPTION
             size=$(cat "$work/$program.size")
             # The order alternates, so that neither side always runs first.
             if [ $((round % 2)) -eq 0 ]; then
-                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/calc_start" "$program"
+                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/$program"
                 QT_QPA_PLATFORM="$platform" measure "$program.base.runs" "$bin/qt_baseline" $size
             else
                 QT_QPA_PLATFORM="$platform" measure "$program.base.runs" "$bin/qt_baseline" $size
-                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/calc_start" "$program"
+                QT_QPA_PLATFORM="$platform" measure "$program.runs" "$bin/$program"
             fi
         done
         QT_QPA_PLATFORM="$platform" measure reference.runs "$bin/qt_baseline" $size label

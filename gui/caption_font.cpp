@@ -38,6 +38,10 @@ CaptionFitter::Fitted CaptionFitter::measure(const QLabel &label, const QFont &f
         view_geometry::caption_widths(size.width(), room, advance, label.wordWrap(), align);
     const QSize text_size(widths.text, size.height());
     const auto fits_at = [&](double points) {
+        // At the control's own size a caption in one line is as wide as
+        // measured above.
+        if (points == font.pointSizeF() && !label.wordWrap())
+            return advance <= text_size.width();
         QFont sized = font;
         sized.setPointSizeF(points);
         return fits(label, sized, text_size);

@@ -4,13 +4,13 @@
 #include "control_font.h"
 #include "line_widget.h"
 #include "list_box.h"
+#include "push_button.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace gui {
 namespace {
@@ -43,11 +43,8 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent) {
         return new QLineEdit(parent);
     case calc::ControlKind::ComboBox:
         return new ListBox(parent);
-    case calc::ControlKind::Button: {
-        auto *button = new QPushButton(parent);
-        button->setAutoDefault(false);
-        return button;
-    }
+    case calc::ControlKind::Button:
+        return new PushButton(parent);
     case calc::ControlKind::CheckBox:
         return new QCheckBox(parent);
     case calc::ControlKind::Frame:

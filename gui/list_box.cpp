@@ -1,8 +1,12 @@
 #include "list_box.h"
 
+#include "shared_palette.h"
+
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace gui {
 namespace {
@@ -56,6 +60,21 @@ void ListBox::changeEvent(QEvent *event) {
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+// As QComboBox draws itself, in the shared palette of the same colours.
+void ListBox::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette = shared_palette(*this, option.palette);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace gui
