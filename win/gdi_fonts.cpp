@@ -44,15 +44,15 @@ HFONT FontSet::font(const calc::Font &font) {
     for (const Made &made : made_)
         if (same(made.font, font))
             return made.handle;
-    LOGFONTW spec{};
+    LOGFONTW face_request{};
     // A character height of the size in points, as the window data gives it.
-    spec.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
-    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    spec.lfItalic = font.italic ? TRUE : FALSE;
-    spec.lfUnderline = font.underline ? TRUE : FALSE;
-    spec.lfCharSet = RUSSIAN_CHARSET;
-    std::wcsncpy(spec.lfFaceName, interface_face().c_str(), LF_FACESIZE - 1);
-    const HFONT handle = CreateFontIndirectW(&spec);
+    face_request.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
+    face_request.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    face_request.lfItalic = font.italic ? TRUE : FALSE;
+    face_request.lfUnderline = font.underline ? TRUE : FALSE;
+    face_request.lfCharSet = RUSSIAN_CHARSET;
+    std::wcsncpy(face_request.lfFaceName, interface_face().c_str(), LF_FACESIZE - 1);
+    const HFONT handle = CreateFontIndirectW(&face_request);
     made_.push_back({font, handle});
     return handle;
 }

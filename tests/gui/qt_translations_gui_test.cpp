@@ -32,9 +32,3 @@ TEST(QtTexts, TheMenuOfABoxIsInRussian) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
