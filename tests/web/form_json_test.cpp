@@ -4,7 +4,7 @@
 // frame it stands in, a check box shows the window under it), the
 // layers with the frame under its controls, the Tab order by rows, and a
 // caption's room up to the next control of its row, the label that names
-// a list.
+// a list; after an event, the controls it changed.
 #include "form_json.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +102,50 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         R"("palette":{"0":"#c8c8c8","5":"#ffffff","8":"#000000","13":"#308cc6","14":"#ffffff","15":"#efefef","16":"#9f9f9f","17":"#bebebe","18":"#000000","20":"#ffffff","21":"#767676","22":"#cacaca","23":"#000000","24":"#ffffdc"},)"
         R"("calculate":"cmdRaschet","messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
+}
+
+// The names of the controls an answer carries, in order.
+std::vector<std::string> names_in(const std::string &answer) {
+    std::vector<std::string> names;
+    const std::string key = R"({"name":")";
+    for (std::size_t at = answer.find(key); at != std::string::npos;
+         at = answer.find(key, at + 1)) {
+        const std::size_t start = at + key.size();
+        names.push_back(answer.substr(start, answer.find('"', start) - start));
+    }
+    return names;
+}
+
+// After the window opens with the whole snapshot, an event's answer holds
+// the controls whose state it changed, each as the snapshot writes it (no
+// layer or Tab place: those stay as the window was built), the control the
+// event was fed to even where the handlers left it as it was, and the
+// messages; a change is carried once.
+TEST(ChangedControls, CarryWhatTheEventChangedAndTheControlItWasFedTo) {
+    calc::Form form(rows);
+    form.add_item("Combo1", "500");
+    web::ChangedControls changes;
+    const std::string opened = changes.opened(form, {});
+    EXPECT_EQ(opened, web::snapshot_json(form, {}));
+
+    EXPECT_EQ(changes.changed(form, {}, ""), R"({"controls":[],"messages":[]})");
+
+    form.set_text("Label1", "2. Ширина");
+    form.set_ticked("Check1", false);
+    const std::string answer = changes.changed(form, {{48, "Окно", "Текст"}}, "Combo1");
+    EXPECT_EQ(names_in(answer), (std::vector<std::string>{"Label1", "Combo1", "Check1"}));
+    EXPECT_NE(answer.find(R"("text":"2. Ширина")"), std::string::npos) << answer;
+    EXPECT_NE(answer.find(R"("ticked":false})"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find(R"("layer")"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find(R"("tab")"), std::string::npos) << answer;
+    EXPECT_NE(answer.find(R"(],"messages":[{"code":48,"title":"Окно","text":"Текст"}]})"),
+              std::string::npos)
+        << answer;
+
+    EXPECT_EQ(names_in(changes.changed(form, {}, "")), std::vector<std::string>{});
+    form.set_visible("Frame1", false);
+    EXPECT_EQ(names_in(changes.changed(form, {}, "Check1")),
+              (std::vector<std::string>{"Frame1", "Check1"}));
 }
 
 // A regime whose press showed a box keeps the box's code and its text whole.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 namespace web {
 namespace {
@@ -92,14 +93,80 @@ void write_font(Writer &w, const calc::Font &f) {
       << ",\"underline\":" << boolean(f.underline) << '}';
 }
 
-void write_entries(Writer &w, const Control &c) {
+// All an answer writes of a control but its name, kind, layer and Tab
+// place: its own fields and what the views reckon of it from the form
+// (view_geometry). Controls of the same state are drawn alike.
+struct State {
+    std::string text;
+    std::string parent;
+    calc::Twips place;
+    calc::Font font;
+    calc::Align align = calc::Align::Left;
+    bool visible = true;
+    view_geometry::ControlColours colours;
+    int free_right = 0; // labels: a caption may run on up to it, in twips
+    bool wraps = false;
+    std::string named_by;             // boxes and lists: the label naming them
+    std::vector<std::string> entries; // lists
+    int index = -1;
+    bool ticked = false; // check boxes
+    calc::Stroke stroke; // lines
+};
+
+bool same(const State &a, const State &b) {
+    const auto place = [](const calc::Twips &p) {
+        return std::tie(p.left, p.top, p.width, p.height);
+    };
+    const auto font = [](const calc::Font &f) {
+        return std::tie(f.points, f.bold, f.italic, f.underline);
+    };
+    return a.text == b.text && a.parent == b.parent && place(a.place) == place(b.place) &&
+           font(a.font) == font(b.font) && a.align == b.align && a.visible == b.visible &&
+           a.colours == b.colours && a.free_right == b.free_right && a.wraps == b.wraps &&
+           a.named_by == b.named_by && a.entries == b.entries && a.index == b.index &&
+           a.ticked == b.ticked && a.stroke.width == b.stroke.width &&
+           a.stroke.style == b.stroke.style;
+}
+
+State state_of(const calc::Form &form, const Control &c) {
+    State state;
+    state.text = c.text;
+    state.parent = c.parent;
+    state.place = c.place;
+    state.font = c.font;
+    state.align = c.align;
+    state.visible = c.visible;
+    state.colours = view_geometry::control_colours(form, c);
+    if (c.kind == ControlKind::Label) {
+        // A label's caption may run on up to its free right edge, in twips
+        // inside its frame or window.
+        const Control *container =
+            c.parent.empty() ? &form.at(form.window_name()) : form.find(c.parent);
+        state.free_right = view_geometry::free_right(form, c, container);
+        state.wraps = view_geometry::wraps_caption(c.place);
+    }
+    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox)
+        if (const auto label = view_geometry::naming_label(form, c))
+            state.named_by = form.controls()[*label].name;
+    if (c.kind == ControlKind::ComboBox) {
+        state.entries = c.entries;
+        state.index = c.index;
+    }
+    if (c.kind == ControlKind::CheckBox)
+        state.ticked = c.ticked;
+    if (c.kind == ControlKind::Line)
+        state.stroke = c.stroke;
+    return state;
+}
+
+void write_entries(Writer &w, const State &s) {
     w << ",\"entries\":[";
-    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+    for (std::size_t i = 0; i < s.entries.size(); ++i) {
         if (i > 0)
             w << ',';
-        w.string(c.entries[i]);
+        w.string(s.entries[i]);
     }
-    w << "],\"index\":" << c.index;
+    w << "],\"index\":" << s.index;
 }
 
 // What the views reckon alike from the form (view_geometry): the order the
@@ -121,19 +188,9 @@ Orders orders_of(const calc::Form &form) {
     return orders;
 }
 
-// A label's caption may run on up to its free right edge, in twips inside
-// its frame or window.
-void write_caption_room(Writer &w, const calc::Form &form, const Control &label) {
-    const Control *container =
-        label.parent.empty() ? &form.at(form.window_name()) : form.find(label.parent);
-    w << ",\"free_right\":" << view_geometry::free_right(form, label, container)
-      << ",\"wraps\":" << boolean(view_geometry::wraps_caption(label.place));
-}
-
 // A control's fill (null where it shows what lies under it) and text
 // colour, as system colours by index; the palette gives their values.
-void write_colours(Writer &w, const calc::Form &form, const Control &c) {
-    const view_geometry::ControlColours colours = view_geometry::control_colours(form, c);
+void write_colours(Writer &w, const view_geometry::ControlColours &colours) {
     w << ",\"colours\":{\"fill\":";
     if (colours.fill)
         w << static_cast<int>(*colours.fill);
@@ -155,34 +212,33 @@ void write_palette(Writer &w) {
     w << '}';
 }
 
-void write_control(Writer &w, const calc::Form &form, const Control &c, int layer, int tab) {
+void write_control(Writer &w, const Control &c, const State &s, int layer, int tab) {
     w << "{\"name\":";
     w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
-    w.string(c.parent) << ",\"text\":";
-    w.string(c.text) << ',';
-    write_place(w, c.place);
+    w.string(s.parent) << ",\"text\":";
+    w.string(s.text) << ',';
+    write_place(w, s.place);
     w << ',';
-    write_font(w, c.font);
-    w << ",\"align\":\"" << align_name(c.align) << "\",\"visible\":" << boolean(c.visible);
-    write_colours(w, form, c);
+    write_font(w, s.font);
+    w << ",\"align\":\"" << align_name(s.align) << "\",\"visible\":" << boolean(s.visible);
+    write_colours(w, s.colours);
     if (layer >= 0)
         w << ",\"layer\":" << layer;
     if (tab >= 0)
         w << ",\"tab\":" << tab;
     if (c.kind == ControlKind::Label)
-        write_caption_room(w, form, c);
-    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox)
-        if (const auto label = view_geometry::naming_label(form, c)) {
-            w << ",\"named_by\":";
-            w.string(form.controls()[*label].name);
-        }
+        w << ",\"free_right\":" << s.free_right << ",\"wraps\":" << boolean(s.wraps);
+    if (!s.named_by.empty()) {
+        w << ",\"named_by\":";
+        w.string(s.named_by);
+    }
     if (c.kind == ControlKind::ComboBox)
-        write_entries(w, c);
+        write_entries(w, s);
     if (c.kind == ControlKind::CheckBox)
-        w << ",\"ticked\":" << boolean(c.ticked);
+        w << ",\"ticked\":" << boolean(s.ticked);
     if (c.kind == ControlKind::Line)
-        w << ",\"stroke\":{\"width\":" << c.stroke.width << ",\"style\":\""
-          << (c.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
+        w << ",\"stroke\":{\"width\":" << s.stroke.width << ",\"style\":\""
+          << (s.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
     w << '}';
 }
 
@@ -190,6 +246,16 @@ void write_message(Writer &w, const Message &m) {
     w << "{\"code\":" << m.code << ",\"title\":";
     w.string(m.title) << ",\"text\":";
     w.string(m.text) << '}';
+}
+
+void write_messages(Writer &w, const std::vector<Message> &messages) {
+    w << "\"messages\":[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0)
+            w << ',';
+        write_message(w, messages[i]);
+    }
+    w << "]}";
 }
 
 } // namespace
@@ -233,12 +299,49 @@ std::string json_string(std::string_view text) {
     return out;
 }
 
-std::string outcome_json(const WebSession &session, const Outcome &outcome) {
+std::string outcome_json(const WebSession &session, const Outcome &outcome,
+                         ChangedControls &changes, std::string_view touched) {
     if (!outcome.error.empty())
         return "{\"error\":" + json_string(outcome.error) + '}';
     if (!session.is_open())
         return "{\"error\":\"no window is open\"}";
-    return snapshot_json(session.form(), outcome.messages);
+    return changes.changed(session.form(), outcome.messages, touched);
+}
+
+struct ChangedControls::Kept {
+    State state;
+};
+
+ChangedControls::ChangedControls() = default;
+ChangedControls::~ChangedControls() = default;
+
+std::string ChangedControls::opened(const calc::Form &form, const std::vector<Message> &messages) {
+    kept_.clear();
+    for (const Control &control : form.controls())
+        kept_.push_back({state_of(form, control)});
+    return snapshot_json(form, messages);
+}
+
+std::string ChangedControls::changed(const calc::Form &form, const std::vector<Message> &messages,
+                                     std::string_view touched) {
+    const auto &controls = form.controls();
+    kept_.resize(controls.size());
+    std::string out;
+    Writer w(out);
+    w << "{\"controls\":[";
+    bool first = true;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        State state = state_of(form, controls[i]);
+        if (same(state, kept_[i].state) && controls[i].name != touched)
+            continue;
+        w << (first ? "" : ",");
+        write_control(w, controls[i], state, -1, -1);
+        first = false;
+        kept_[i].state = std::move(state);
+    }
+    w << "],";
+    write_messages(w, messages);
+    return out;
 }
 
 std::string sheet_json(const calc::Sheet &sheet) {
@@ -287,19 +390,14 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i > 0)
             w << ',';
-        write_control(w, form, controls[i], orders.layer[i], orders.tab[i]);
+        write_control(w, controls[i], state_of(form, controls[i]), orders.layer[i], orders.tab[i]);
     }
     w << "],";
     write_palette(w);
     w << ",\"calculate\":";
     w.string(calc::ctl::cmdRaschet.view());
-    w << ",\"messages\":[";
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i > 0)
-            w << ',';
-        write_message(w, messages[i]);
-    }
-    w << "]}";
+    w << ',';
+    write_messages(w, messages);
     return out;
 }
 

@@ -1,13 +1,16 @@
-// The snapshot the page draws after every event, as JSON text: every
-// control of the form with its kind, twips rectangle, parent, caption or
-// text, font, colours, visibility, list entries and chosen index,
-// tick and line stroke, then the messages the event raised, in order. With
-// them what every view of the form reckons alike (view_geometry): the order
-// the controls lie on each other (layer), the order Tab goes (tab), and a
-// label's free right edge and whether it wraps its caption, the label that
-// names a box or list for a screen reader (named_by), the colours
-// (system colours by index) and the window's palette of their values; and
-// the name of the calculate button, which Enter presses.
+// The snapshot the page draws, as JSON text: every control of the form
+// with its kind, twips rectangle, parent, caption or text, font, colours,
+// visibility, list entries and chosen index, tick and line stroke, then the
+// messages the event raised, in order. With them what every view of the
+// form reckons alike (view_geometry): the order the controls lie on each
+// other (layer), the order Tab goes (tab), and a label's free right edge and
+// whether it wraps its caption, the label that names a box or list for a
+// screen reader (named_by), the colours (system colours by index) and the
+// window's palette of their values; and the name of the calculate button,
+// which Enter presses. The window opens with the whole snapshot; after an
+// event the answer holds the controls whose state changed (ChangedControls),
+// as the view builds the window, its layers and Tab order once, as the
+// desktop does.
 #pragma once
 
 #include "form.h"
@@ -23,9 +26,36 @@ namespace web {
 
 std::string snapshot_json(const calc::Form &form, const std::vector<Message> &messages);
 
-// The answer to an event: {"error": REASON} when it could not be fed, else
-// the snapshot after it.
-std::string outcome_json(const WebSession &session, const Outcome &outcome);
+// What the page shows of each control, as last written to it, so that the
+// answer to an event carries only the controls whose state the event
+// changed: {"controls": [...], "messages": [...]}, each control as in the
+// snapshot but without its layer and Tab place.
+class ChangedControls {
+  public:
+    ChangedControls();
+    ~ChangedControls();
+    ChangedControls(const ChangedControls &) = delete;
+    ChangedControls &operator=(const ChangedControls &) = delete;
+
+    // The whole snapshot of the window as it opens; every control's state
+    // is kept from it.
+    std::string opened(const calc::Form &form, const std::vector<Message> &messages);
+    // The controls changed since the last answer, and always the control
+    // the event was fed to (touched): the person's edit, pick or click has
+    // already changed what the page shows of it, whatever the handlers
+    // made of it.
+    std::string changed(const calc::Form &form, const std::vector<Message> &messages,
+                        std::string_view touched);
+
+  private:
+    struct Kept;
+    std::vector<Kept> kept_; // by control, as form.controls()
+};
+
+// The answer to an event fed to the control touched: {"error": REASON}
+// when it could not be fed, else the controls it changed.
+std::string outcome_json(const WebSession &session, const Outcome &outcome,
+                         ChangedControls &changes, std::string_view touched);
 
 // The calculation sheet for the page's copy and print: {"text", "html"}.
 std::string sheet_json(const calc::Sheet &sheet);

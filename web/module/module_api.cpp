@@ -8,12 +8,14 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 struct Module {
     web::WebSession session;
+    web::ChangedControls changes;
     std::string answer;
 };
 
@@ -27,8 +29,9 @@ const char *answer(std::string text) {
     return module().answer.c_str();
 }
 
-const char *answer(const web::Outcome &outcome) {
-    return answer(web::outcome_json(module().session, outcome));
+const char *answer(const web::Outcome &outcome, std::string_view touched) {
+    Module &m = module();
+    return answer(web::outcome_json(m.session, outcome, m.changes, touched));
 }
 
 } // namespace
@@ -43,24 +46,25 @@ EMSCRIPTEN_KEEPALIVE const char *calc_programs() {
     return answer(out + "]");
 }
 
-// The snapshot after activation, or "null" for an unknown program.
+// The whole snapshot after activation, or "null" for an unknown program.
 EMSCRIPTEN_KEEPALIVE const char *calc_open(const char *program, int separator) {
-    web::WebSession &session = module().session;
-    if (!session.open(program, static_cast<char>(separator)))
+    Module &m = module();
+    if (!m.session.open(program, static_cast<char>(separator)))
         return answer(std::string("null"));
-    return answer(session.activation());
+    return answer(m.changes.opened(m.session.form(), m.session.activation().messages));
 }
 
+// Each event answers with the controls it changed (see form_json.h).
 EMSCRIPTEN_KEEPALIVE const char *calc_type(const char *name, const char *text) {
-    return answer(module().session.type(name, text));
+    return answer(module().session.type(name, text), name);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *calc_pick(const char *name, int index) {
-    return answer(module().session.pick(name, index));
+    return answer(module().session.pick(name, index), name);
 }
 
 EMSCRIPTEN_KEEPALIVE const char *calc_click(const char *name) {
-    return answer(module().session.click(name));
+    return answer(module().session.click(name), name);
 }
 
 // The sheet of the window as it stands: {"text", "html"}.

@@ -8,8 +8,18 @@
 //   kept), with the cold start's steps (module compiled, window opened,
 //   view built, drawn);
 // - the time of one press of the calculate button, from the click (the
-//   event's time stamp) to the result line written in the DOM, and the
-//   page's own part of it (from its click handler on).
+//   click event's time stamp: when the browser took in the release of the
+//   mouse button) to the result line written in the DOM, and the page's own
+//   part of it (from its click handler on). The button is held down 50 ms
+//   as a person's click holds it; pressed and released at once, as
+//   Playwright does by default, the release waits for the browser to finish
+//   with the press (the focus leaving the box, the frame after it), which a
+//   person's click never sees: that figure is given beside it, and both for
+//   a blank page's button that writes a line, the browser's own share.
+//
+// Each load is waited for over the DevTools protocol with a small promise
+// in the page, not with Playwright's waitForFunction, whose helper script
+// (tens of kilobytes to compile) would land in the middle of the start.
 //
 //   web_bench --site DIR [--repeats N] PROGRAM...
 import { readFileSync } from 'node:fs';
@@ -25,6 +35,22 @@ const blankPage = `<!DOCTYPE html>
 </body></html>
 `;
 
+// A box, a button and the line the button writes, named as the window's.
+const buttonPage = `<!DOCTYPE html>
+<html lang="ru"><head><meta charset="utf-8"><title>button</title></head>
+<body><input data-name="TxtTemp_voz"><button data-name="cmdRaschet">Произвести расчёт</button>
+<div data-name="Label5"></div>
+<script>
+let presses = 0;
+document.querySelector('button').addEventListener('click', () => {
+  document.querySelector('div').textContent = \`Теплоотдача \${++presses}\`;
+});
+</script>
+</body></html>
+`;
+
+const heldMs = 50;
+
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -33,18 +59,42 @@ const median = (values) => {
 
 const steps = ['calc-module', 'calc-opened', 'calc-view', 'calc-drawn'];
 
+// In the page: the time of each step of the start, by name, once the last
+// is marked.
+function startMarks() {
+  return new Promise((resolve) => {
+    const marks = () =>
+      Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]));
+    if (performance.getEntriesByName('calc-drawn').length > 0) return resolve(marks());
+    new PerformanceObserver((list, observer) => {
+      if (list.getEntriesByName('calc-drawn').length === 0) return;
+      observer.disconnect();
+      resolve(marks());
+    }).observe({ type: 'mark' });
+  });
+}
+
 // The time of each step of the start reached on the page, by name.
-async function marksOf(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('calc-drawn').length > 0);
-  return page.evaluate(() =>
-    Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])),
-  );
+async function marksOf(page, devtools, url) {
+  await page.goto(url, { waitUntil: 'commit' });
+  const { result, exceptionDetails } = await devtools.send('Runtime.evaluate', {
+    expression: `(${startMarks})()`,
+    awaitPromise: true,
+    returnByValue: true,
+  });
+  if (exceptionDetails) throw new Error(`${url}: ${exceptionDetails.text}`);
+  return result.value;
+}
+
+async function withPage(context) {
+  const page = await context.newPage();
+  return { page, devtools: await context.newCDPSession(page) };
 }
 
 async function coldMarks(browser, url) {
   const context = await newContext(browser);
-  const marks = await marksOf(await context.newPage(), url);
+  const { page, devtools } = await withPage(context);
+  const marks = await marksOf(page, devtools, url);
   await context.close();
   return marks;
 }
@@ -69,13 +119,18 @@ async function pageBytes(browser, origin, siteDir, program) {
 }
 
 // One press after another, each after a new air temperature typed so that
-// the result line changes: from the click event's time stamp, and from the
-// page's click handler, to the mutation.
-async function pressTimes(browser, origin, program, presses) {
+// the result line changes, the button held down for hold ms: from the
+// click event's time stamp, and from the page's click handler, to the
+// mutation.
+async function pressTimes(browser, url, presses, hold) {
   const context = await newContext(browser);
   const page = await context.newPage();
-  await page.goto(`${origin}/${program}.html?sep=.`);
-  await page.waitForSelector('#calculator[data-state="ready"]');
+  await page.goto(url);
+  // A program's page once its window is ready; the blank button at once.
+  await page.waitForFunction(() => {
+    const calculator = document.getElementById('calculator');
+    return calculator ? calculator.dataset.state === 'ready' : document.readyState === 'complete';
+  });
   await page.evaluate(() => {
     const button = document.querySelector('[data-name="cmdRaschet"]');
     const result = document.querySelector('[data-name="Label5"]');
@@ -101,11 +156,17 @@ async function pressTimes(browser, origin, program, presses) {
     await air.click();
     await page.keyboard.press('Control+A');
     await page.keyboard.insertText(String(10 + (i % 10)));
-    await page.locator('[data-name="cmdRaschet"]').click();
+    await page.locator('[data-name="cmdRaschet"]').click({ delay: hold });
   }
   const times = await page.evaluate(() => globalThis.pressTimes);
   await context.close();
   return times;
+}
+
+// The medians of the presses' two times.
+async function press(browser, url, presses, hold) {
+  const times = await pressTimes(browser, url, presses, hold);
+  return { click: median(times.map((t) => t.click)), page: median(times.map((t) => t.page)) };
 }
 
 async function main(args) {
@@ -121,7 +182,7 @@ async function main(args) {
     process.stderr.write('usage: web_bench --site DIR [--repeats N] PROGRAM...\n');
     return 2;
   }
-  const server = await serveSite(siteDir, { '/blank.html': blankPage });
+  const server = await serveSite(siteDir, { '/blank.html': blankPage, '/button.html': buttonPage });
   const browser = await launchChromium();
   try {
     const rows = [];
@@ -139,17 +200,18 @@ async function main(args) {
         coldBlank.push((await coldMarks(browser, blankUrl))['calc-drawn']);
       }
       const context = await newContext(browser);
-      const page = await context.newPage();
-      await marksOf(page, programUrl);
-      await marksOf(page, blankUrl);
+      const { page, devtools } = await withPage(context);
+      await marksOf(page, devtools, programUrl);
+      await marksOf(page, devtools, blankUrl);
       const warm = [];
       const warmBlank = [];
       for (let i = 0; i < repeats; ++i) {
-        warm.push((await marksOf(page, programUrl))['calc-drawn']);
-        warmBlank.push((await marksOf(page, blankUrl))['calc-drawn']);
+        warm.push((await marksOf(page, devtools, programUrl))['calc-drawn']);
+        warmBlank.push((await marksOf(page, devtools, blankUrl))['calc-drawn']);
       }
       await context.close();
-      const presses = await pressTimes(browser, server.origin, program, Math.max(repeats, 15));
+      const pressUrl = `${programUrl}?sep=.`;
+      const presses = Math.max(repeats, 15);
       rows.push({
         program,
         bytes,
@@ -158,10 +220,15 @@ async function main(args) {
         warm: median(warm),
         warmBlank: median(warmBlank),
         steps: steps.map((step) => median(cold.map((m) => m[step]))),
-        press: median(presses.map((p) => p.click)),
-        pressPage: median(presses.map((p) => p.page)),
+        held: await press(browser, pressUrl, presses, heldMs),
+        atOnce: await press(browser, pressUrl, presses, 0),
       });
     }
+    const buttonUrl = `${server.origin}/button.html`;
+    const floor = {
+      held: await press(browser, buttonUrl, Math.max(repeats, 15), heldMs),
+      atOnce: await press(browser, buttonUrl, Math.max(repeats, 15), 0),
+    };
     const kb = (n) => (n / 1024).toFixed(1);
     const ms = (n) => n.toFixed(1);
     const out = (line) => process.stdout.write(`${line}\n`);
@@ -179,9 +246,14 @@ async function main(args) {
           `   (${r.steps.map(ms).join(' ')})`,
       );
     out('');
-    out('press, ms      click to result  page\'s own part');
-    for (const r of rows)
-      out(`${r.program.padEnd(14)} ${r.press.toFixed(2).padStart(15)} ${r.pressPage.toFixed(2).padStart(16)}`);
+    out(`press, ms      held ${heldMs} ms: click to result  page's own part   at once: click to result  page's own part`);
+    const pressRow = (name, r) =>
+      out(
+        `${name.padEnd(14)} ${r.held.click.toFixed(2).padStart(26)} ${r.held.page.toFixed(2).padStart(16)}` +
+          ` ${r.atOnce.click.toFixed(2).padStart(26)} ${r.atOnce.page.toFixed(2).padStart(16)}`,
+      );
+    for (const r of rows) pressRow(r.program, r);
+    pressRow('blank button', floor);
     return 0;
   } finally {
     await browser.close();

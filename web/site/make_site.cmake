@@ -1,13 +1,59 @@
-# Lays out the site in SITE_DIR (build time), beside the page script, the
+# Lays out the site in SITE_DIR (build time), beside the index's script, the
 # module and the fonts already there: the stylesheet, an icon and a page per
 # program of PROGRAMS ("|" between names), the index page with each
 # program's picture, and the service worker that keeps every file of the
 # site for working offline. A page's title and description are the
-# program's desktop entry's Name and Comment.
+# program's desktop entry's Name and Comment. A program's page holds its
+# script (PAGE_SCRIPT) and the stylesheet itself, so that nothing but the
+# module and the fonts is fetched before the window starts; the page's
+# policy admits the two by their digests.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
 
 file(COPY ${web}/site/site.css DESTINATION ${SITE_DIR})
+
+# The base64 text of the bytes a hexadecimal digest spells.
+function(base64_of_hex out hex)
+    set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    string(LENGTH "${hex}" length)
+    math(EXPR last "${length} - 1")
+    set(text "")
+    foreach(start RANGE 0 ${last} 6)
+        # Three bytes (six digits) give four letters; fewer at the end give
+        # one letter more than their bytes and "=" for each missing byte.
+        string(SUBSTRING "${hex}" ${start} 6 group)
+        string(LENGTH "${group}" digits)
+        math(EXPR letters "${digits} / 2 + 1")
+        string(SUBSTRING "${group}000000" 0 6 group)
+        math(EXPR value "0x${group}")
+        foreach(shift 18 12 6 0)
+            if(letters GREATER 0)
+                math(EXPR index "(${value} >> ${shift}) & 63")
+                string(SUBSTRING "${alphabet}" ${index} 1 letter)
+                string(APPEND text "${letter}")
+                math(EXPR letters "${letters} - 1")
+            else()
+                string(APPEND text "=")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A source for the page's policy that admits exactly this inline text.
+function(policy_digest out text)
+    string(SHA256 hex "${text}")
+    base64_of_hex(digest ${hex})
+    set(${out} "'sha256-${digest}'" PARENT_SCOPE)
+endfunction()
+
+file(READ ${PAGE_SCRIPT} page_script)
+file(READ ${web}/site/site.css page_style)
+if(page_script MATCHES "</script" OR page_style MATCHES "</style")
+    message(FATAL_ERROR "The page script or stylesheet would end its element early")
+endif()
+policy_digest(script_digest "${page_script}")
+policy_digest(style_digest "${page_style}")
 
 function(html_text out text)
     string(REPLACE "&" "&amp;" text "${text}")
@@ -30,7 +76,13 @@ set(program_links "")
 foreach(program IN LISTS PROGRAMS)
     desktop_entry(${program} Name title)
     desktop_entry(${program} Comment comment)
-    configure_file(${web}/site/program.html.in ${SITE_DIR}/${program}.html @ONLY)
+    # The script and the stylesheet go in after the page's own fields, as
+    # they are.
+    file(READ ${web}/site/program.html.in page)
+    string(CONFIGURE "${page}" page @ONLY)
+    string(REPLACE "<!--page style-->" "${page_style}" page "${page}")
+    string(REPLACE "<!--page script-->" "${page_script}" page "${page}")
+    file(WRITE ${SITE_DIR}/${program}.html "${page}")
     file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
     set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)
     set(image "")

@@ -2,8 +2,9 @@
 // control at 1 px per 15 twips inside its frame or window, with the
 // control's caption, font and system colours; the sketches' lines as SVG.
 // The person's edits, picks and clicks go to the given handlers; the
-// window is drawn by sync(), after every event, which brings every element
-// in line with the snapshot.
+// window is drawn by sync(), with the whole snapshot as the window opens
+// and after every event with the controls the event changed, which it
+// brings in line (the module answers an event with those alone).
 // The view keeps no state of the program.
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
@@ -66,6 +67,9 @@ export class FormView {
     layered.sort((a, b) => (a.layer ?? -1) - (b.layer ?? -1));
     for (const control of layered) this.create(control);
     this.setTabOrder();
+    this.namedBoxes = this.controls
+      .filter((c) => c.named_by !== undefined && this.items.has(c.name))
+      .map((c) => c.name);
     this.client.addEventListener('keydown', (event) => this.enter(event));
   }
 
@@ -200,7 +204,7 @@ export class FormView {
   // The window's size in pixels with its caption bar and border, as the
   // stylesheet draws them.
   outerSize() {
-    const window = this.controls.find((c) => c.kind === 'window');
+    const window = [...this.byName.values()].find((c) => c.kind === 'window');
     const client = rectOf(window?.place ?? [0, 0, 0, 0]);
     return { width: client.width + 2, height: client.height + titleHeight + 3 };
   }
@@ -217,9 +221,11 @@ export class FormView {
   }
 
   sync(snapshot) {
-    this.controls = snapshot.controls;
-    this.byName = new Map(this.controls.map((c) => [c.name, c]));
-    for (const control of this.controls) this.syncControl(control);
+    for (const control of snapshot.controls) this.byName.set(control.name, control);
+    for (const control of snapshot.controls) this.syncControl(control);
+    // A box keeps the caption of its label as its name, when only the
+    // label changed.
+    for (const name of this.namedBoxes) this.syncName(this.items.get(name).input, this.byName.get(name));
   }
 
   syncControl(control) {
@@ -238,12 +244,10 @@ export class FormView {
         this.syncLabel(element, control);
         break;
       case 'textbox':
-        this.syncName(item.input, control);
         if (item.input.value !== control.text) item.input.value = control.text;
         setRect(element, rectOf(control.place));
         break;
       case 'combobox':
-        this.syncName(item.input, control);
         item.combo.sync(control);
         setRect(element, rectOf(control.place));
         if (!control.visible) item.combo.close();
