@@ -15,20 +15,6 @@
 #include <iostream>
 #include <string>
 
-namespace {
-
-// UTF-8 lines with \n line ends, written at once.
-class StandardOutput : public win_script::Output {
-  public:
-    void line(const std::string &text) override {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
-};
-
-} // namespace
-
 int wmain(int argc, wchar_t **argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
@@ -39,7 +25,7 @@ int wmain(int argc, wchar_t **argv) {
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    StandardOutput out;
+    win_script::StandardOutput out;
     const std::wstring path = argv[1];
     if (path == L"-")
         return win_script::run_scenario(std::cin, out, std::cerr);

@@ -9,6 +9,7 @@
 #include "utf16.h"
 #include "win_message_box.h"
 
+#include <cstdio>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -271,6 +272,12 @@ int run_scenario(std::istream &in, Output &out, std::ostream &err, const AtEnd &
     if (status != 0)
         return status;
     return at_end ? at_end(driver.window_handle()) : 0;
+}
+
+void StandardOutput::line(const std::string &text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 } // namespace win_script

@@ -19,6 +19,13 @@ class Output {
     virtual void line(const std::string &text) = 0;
 };
 
+// UTF-8 lines with \n line ends on the standard output, each written and
+// flushed as it is printed.
+class StandardOutput : public Output {
+  public:
+    void line(const std::string &text) override;
+};
+
 // Runs with the window still open after the scenario's last line; its
 // status becomes the run's (0 for done).
 using AtEnd = std::function<int(HWND window)>;

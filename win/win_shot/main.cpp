@@ -24,14 +24,6 @@
 
 namespace {
 
-class StandardOutput : public win_script::Output {
-  public:
-    void line(const std::string &text) override {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-    }
-};
-
 int usage() {
     std::fputs("usage: win_shot PROGRAM OUT.png [SCENARIO]\n", stderr);
     return 2;
@@ -73,7 +65,7 @@ int wmain(int argc, wchar_t **argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    StandardOutput out;
+    win_script::StandardOutput out;
     std::istringstream in(scenario);
     std::ostringstream errors;
     const std::wstring png = argv[2];
