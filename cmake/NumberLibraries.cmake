@@ -11,4 +11,9 @@ file(COPY ${FAST_FLOAT_INCLUDE_DIR}/fast_float ${FMT_INCLUDE_DIR}/fmt
 
 add_library(number_libraries INTERFACE)
 target_include_directories(number_libraries SYSTEM INTERFACE ${number_libraries_include})
-target_compile_definitions(number_libraries INTERFACE FMT_HEADER_ONLY)
+# No number is written in a locale's way ({fmt}'s "L"), so {fmt} is built
+# without std::locale: the WebAssembly module then leaves out the C++
+# library's locales (a fifth of its code, loaded and compiled at every
+# start).
+target_compile_definitions(number_libraries INTERFACE FMT_HEADER_ONLY
+                           "FMT_STATIC_THOUSANDS_SEPARATOR=','")

@@ -65,6 +65,11 @@ export class FormView {
     // frame comes before its controls.
     const layered = this.controls.filter((c) => c.kind === 'window' || c.layer !== undefined);
     layered.sort((a, b) => (a.layer ?? -1) - (b.layer ?? -1));
+    // The captions are measured before any control is made, so that a
+    // wrapped caption's measure lays out the measuring block alone; the
+    // window itself is laid out once, as it is drawn. The measures are
+    // kept for the first sync.
+    for (const control of layered) if (control.kind === 'label') placeLabel(this.measurer, control);
     for (const control of layered) this.create(control);
     this.setTabOrder();
     this.namedBoxes = this.controls

@@ -20,6 +20,11 @@ function setState(state) {
   root.dataset.state = state;
 }
 
+// The faces the page preloads, as program.html.in names them: loaded while
+// the module compiles, so that the window's own faces are ready as it
+// opens.
+const preloadedFaces = ['11px "Calc Sans"', 'bold 11px "Calc Sans"', 'italic bold 11px "Calc Sans"'];
+
 // The faces the window's controls use, loaded before any caption is
 // measured.
 function loadFonts(controls) {
@@ -42,6 +47,7 @@ async function start() {
   setState('busy');
   const program = document.documentElement.dataset.program;
   const loading = loadCalculators();
+  for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
   const separator = decimalSeparator(location.search, navigator.languages);
   const calculators = await loading;
