@@ -4,10 +4,10 @@
 // Up and Down on a closed list choose the entry before or after the chosen
 // one; in the open list Up and Down move, Enter or a click chooses, Escape
 // closes.
+import { listenToEdits } from './box_edits.js';
 
 export class ComboBox {
   constructor(name, listHost, { onEdit, onPick }) {
-    this.onEdit = onEdit;
     this.onPick = onPick;
     this.entries = [];
     this.index = -1;
@@ -40,9 +40,7 @@ export class ComboBox {
     listHost.append(this.list);
     this.listHost = listHost;
 
-    this.field.addEventListener('input', (event) => {
-      if (!event.isComposing) this.onEdit(this.field.value);
-    });
+    listenToEdits(this.field, onEdit);
     this.field.addEventListener('keydown', (event) => this.key(event));
     this.field.addEventListener('blur', () => this.close());
     // The arrow and the entries keep the focus in the field.

@@ -6,6 +6,7 @@
 // and after every event with the controls the event changed, which it
 // brings in line (the module answers an event with those alone).
 // The view keeps no state of the program.
+import { listenToEdits } from './box_edits.js';
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
 import { pointPixels, rectOf } from './twips.js';
@@ -121,9 +122,7 @@ export class FormView {
         input.className = 'control textbox';
         input.spellcheck = false;
         input.autocomplete = 'off';
-        input.addEventListener('input', (event) => {
-          if (!event.isComposing) this.handlers.type(name, input.value);
-        });
+        listenToEdits(input, (text) => this.handlers.type(name, text));
         return { element: input, input };
       }
       case 'combobox': {
