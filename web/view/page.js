@@ -34,12 +34,18 @@ function loadFonts(controls) {
 
 // The window is scaled down as a whole where the screen is narrower (its
 // size known from the snapshot, so that nothing is laid out before the
-// first frame).
+// first frame). The scaled window takes only its scaled room on the page,
+// so that the page does not scroll sideways, nor a phone's browser widen
+// its layout to the window's full width. The width is the layout's own
+// (without a scroll bar; on a phone the device's width the page asks for).
 function fitToScreen(view) {
   const { width, height } = view.outerSize();
-  const scale = Math.min(1, (innerWidth - 24) / width);
-  view.element.style.transform = scale < 1 ? `scale(${scale})` : '';
-  root.style.height = scale < 1 ? `${height * scale}px` : '';
+  const scale = Math.min(1, (document.documentElement.clientWidth - 24) / width);
+  const scaled = scale < 1;
+  view.element.style.transform = scaled ? `scale(${scale})` : '';
+  root.classList.toggle('scaled', scaled);
+  root.style.width = scaled ? `${width * scale}px` : '';
+  root.style.height = scaled ? `${height * scale}px` : '';
 }
 
 async function start() {
