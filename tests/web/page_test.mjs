@@ -3,7 +3,8 @@
 // key by key and a pick from the drop-down update it; a message box
 // appears and closes; Enter presses the calculate button. Then what every
 // page shares: the lists' keys, Tab order, the separator rule, the narrow
-// screen, nothing fetched from elsewhere, working offline, the index page.
+// screen (a phone's too) and its boxes, text from an input method, nothing
+// fetched from elsewhere, working offline, the index page.
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line).
@@ -274,6 +275,133 @@ describe('every page', () => {
     await control(page, 'cmdRaschet').click();
     await ready(page);
     assert.match(await shownText(page, 'Label5'), /=188 вт\.$/);
+    await own.close();
+  });
+
+  // A 390 px phone (whose browser widens its layout to a page's content
+  // where that is wider, and then shows it zoomed out), a desktop window as
+  // narrow, and a 1280 px screen at 200 % zoom (640 px of page).
+  const narrowScreens = [
+    { screen: 'a phone', width: 390, options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+    { screen: 'a narrow window', width: 390, options: { viewport: { width: 390, height: 844 } } },
+    { screen: 'a 200 % zoom', width: 640, options: { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 } },
+  ];
+
+  // Where an element lies across the screen, the page's layout width and
+  // how far the page scrolls sideways.
+  const across = (locator) =>
+    locator.evaluate((element) => {
+      const { left, right } = element.getBoundingClientRect();
+      return { left, right, layout: innerWidth, seen: visualViewport.width, scroll: document.documentElement.scrollWidth };
+    });
+
+  function assertOnScreen(place, width, what) {
+    assert.equal(place.layout, width, `${what}: the layout keeps the screen's width`);
+    assert.equal(place.seen, width, `${what}: the page is not zoomed out`);
+    assert.ok(place.scroll <= width, `${what}: the page scrolls sideways over ${place.scroll} px`);
+    assert.ok(place.left >= 0 && place.right <= width, `${what} at ${place.left}..${place.right} px`);
+  }
+
+  test('a narrow screen shows the whole window, its buttons and its boxes, with no sideways scroll', async () => {
+    for (const { screen, width, options } of narrowScreens) {
+      const own = await newContext(browser, options);
+      for (const program of programs) {
+        const page = await openPage(own, program, cases[program].separator);
+        assertOnScreen(await across(page.locator('.window')), width, `${screen}, ${program}: the window`);
+        assertOnScreen(await across(page.locator('.sheet-actions')), width, `${screen}, ${program}: the sheet's buttons`);
+        await page.close();
+      }
+      // ln_calc_v2's box about the columns has the longest title; the
+      // regimes table the longest lines.
+      const page = await openPage(own, 'ln_calc_v2', '.');
+      await typeKeys(page, control(page, 'Tip'), '7');
+      const box = page.locator('dialog.message[open]');
+      await box.waitFor();
+      assertOnScreen(await across(box), width, `${screen}: the message box`);
+      assertOnScreen(await across(box.locator('.message-ok')), width, `${screen}: its OK`);
+      await page.keyboard.press('Enter');
+      await ready(page);
+      await page.keyboard.press('F2');
+      const table = page.locator('dialog.regimes[open]');
+      await table.waitFor();
+      assertOnScreen(await across(table), width, `${screen}: the regimes table`);
+      assertOnScreen(await across(table.locator('tbody tr td:last-child').first()), width, `${screen}: a regime's outcome`);
+      await own.close();
+    }
+  });
+
+  // An input method (as many phone keyboards are) shows the text as it is
+  // composed and commits it at the end; Chromium sends an input event for
+  // each step while composing and none after the composition ends.
+  async function composeWithInputMethod(page, field, text) {
+    await field.click();
+    await field.evaluate((input) => input.select());
+    const session = await page.context().newCDPSession(page);
+    for (let end = 1; end <= text.length; end++)
+      await session.send('Input.imeSetComposition', { text: text.slice(0, end), selectionStart: end, selectionEnd: end });
+    await session.send('Input.insertText', { text });
+    await session.detach();
+  }
+
+  test('text an input method commits is one edit of the box or list field', async () => {
+    const page = await openPage(context, 'ln_calc');
+    await composeWithInputMethod(page, control(page, 'TxtTemp_max'), '95');
+    await ready(page);
+    assert.equal(await shownText(page, 'Lbl_Delta_T'), 'T=62,5 °C'); // (95 + 70) / 2 - 20
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    assert.equal(await shownText(page, 'Label5'), 'Теплоотдача прибора ЛН 1-300-8=172 вт.');
+    // A list whose text becomes one of its entries has that entry chosen.
+    await composeWithInputMethod(page, control(page, 'Combo1').locator('.combo-field'), '500');
+    await ready(page);
+    assert.equal(await page.locator('[data-list-of="Combo1"] [aria-selected="true"]').textContent(), '500');
+    await page.close();
+  });
+
+  // A column count over 5 raises a box on each edit, so the boxes the page
+  // shows count the edits the model got. Other browsers send one more
+  // input event with a composition: after it ends, or before.
+  test('a composition is one edit, whatever input events come with it', async () => {
+    const dispatched = async (page, field, order) => {
+      await field.evaluate((input, order) => {
+        const composition = (type) => input.dispatchEvent(new CompositionEvent(type, { data: '7' }));
+        const edit = (isComposing, inputType) =>
+          input.dispatchEvent(new InputEvent('input', { isComposing, inputType, data: '7' }));
+        input.focus();
+        composition('compositionstart');
+        input.value = '7';
+        edit(true, 'insertCompositionText');
+        if (order === 'input before its end') edit(false, 'insertFromComposition');
+        composition('compositionend');
+        if (order === 'input after its end') edit(false, 'insertCompositionText');
+      }, order);
+    };
+    const orders = {
+      "Chromium's": (page, field) => composeWithInputMethod(page, field, '7'),
+      'input after its end': (page, field) => dispatched(page, field, 'input after its end'),
+      'input before its end': (page, field) => dispatched(page, field, 'input before its end'),
+    };
+    const own = await newContext(browser);
+    await own.addInitScript(() => {
+      const showModal = HTMLDialogElement.prototype.showModal;
+      globalThis.boxesShown = 0;
+      HTMLDialogElement.prototype.showModal = function show() {
+        if (this.classList.contains('message')) globalThis.boxesShown += 1;
+        return showModal.call(this);
+      };
+    });
+    for (const [order, compose] of Object.entries(orders)) {
+      const page = await openPage(own, 'ln_calc_v2', '.');
+      await compose(page, control(page, 'Tip'));
+      const box = page.locator('dialog.message[open]');
+      await box.waitFor();
+      assert.equal(await box.locator('.message-text').textContent(), 'Конструкция прибора не допускает количество колонок по глубине больше 5', order);
+      await page.keyboard.press('Enter');
+      await ready(page);
+      assert.equal(await page.evaluate(() => globalThis.boxesShown), 1, `${order}: boxes shown`);
+      assert.equal(await shownText(page, 'Tip'), '5', order);
+      await page.close();
+    }
     await own.close();
   });
 
