@@ -77,8 +77,13 @@ void FormWindow::show_about() {
 }
 
 bool FormWindow::pre_translate(const MSG &message) {
-    if (message.message != WM_KEYDOWN || !hwnd_ ||
-        (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
+    const bool key_message = message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
+                             message.message == WM_SYSKEYDOWN;
+    if (!key_message || !hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
+        return false;
+    if (sheet_key(message))
+        return true;
+    if (message.message != WM_KEYDOWN)
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {

@@ -69,6 +69,11 @@ class FormWindow {
     // closed.
     void show_about();
 
+    // The window's context menu, for a right click at a point of the screen
+    // (in the packing of WM_CONTEXTMENU; -1 from the keyboard) on a control
+    // or the window; in a box or a list's text field with the field's own
+    // editing entries first. Returns when it is closed and its choice done.
+    void show_menu(HWND under, LPARAM at);
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every control as the model holds them; feeds nothing back.
@@ -92,6 +97,11 @@ class FormWindow {
     HWND next_stop(bool backwards) const;
     void focus_stop(HWND stop);
     bool dropped_down(HWND focus) const;
+    bool sheet_key(const MSG &message);
+    void take_context_menu(HWND field);
+    void copy_sheet();
+    void show_regimes();
+    void print_sheet();
     std::optional<std::size_t> index_of(HWND hwnd) const;
     std::optional<std::size_t> focused_control(HWND focus) const;
 
