@@ -6,6 +6,7 @@
 #include "form_window.h"
 
 #include "calculation_sheet.h"
+#include "regimes_window.h"
 #include "sheet_clipboard.h"
 
 #include <commctrl.h>
@@ -214,7 +215,11 @@ void FormWindow::copy_sheet() {
     put_sheet_on_clipboard(hwnd_, calc::calculation_sheet(window_));
 }
 
-void FormWindow::show_regimes() {}
+void FormWindow::show_regimes() {
+    const auto results = calc::results_at_regimes(window_);
+    if (results)
+        show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_);
+}
 
 void FormWindow::print_sheet() {}
 

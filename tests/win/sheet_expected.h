@@ -26,6 +26,28 @@ inline std::vector<std::vector<std::string>> expected_sheets(const std::string &
     return sheets;
 }
 
+struct ExpectedRegime {
+    std::string inlet, outlet, air, result;
+};
+
+// The lines "regime I/O/A: T" a scenario's `regimes` step prints.
+inline std::vector<ExpectedRegime> expected_regimes(const std::string &scenario) {
+    std::ifstream in(std::string(CALC_SOURCE_DIR) + "/tests/scenarios/" + scenario + ".expected");
+    std::vector<ExpectedRegime> regimes;
+    constexpr std::string_view prefix = "regime ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        const std::size_t first = line.find('/');
+        const std::size_t second = line.find('/', first + 1);
+        const std::size_t colon = line.find(": ", second);
+        regimes.push_back({line.substr(prefix.size(), first - prefix.size()),
+                           line.substr(first + 1, second - first - 1),
+                           line.substr(second + 1, colon - second - 1), line.substr(colon + 2)});
+    }
+    return regimes;
+}
+
 // The lines as text on the Windows clipboard: each ended by CR LF.
 inline std::string windows_text(const std::vector<std::string> &lines) {
     std::string text;

@@ -8,7 +8,10 @@
 #include "clipboard_read.h"
 #include "ln_calc_fixture.h"
 #include "modal_watch.h"
+#include "regimes_window.h"
 #include "sheet_expected.h"
+
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -81,6 +84,28 @@ class Sheet : public win_test::LnCalcWindow {
         });
         right_click(under);
         ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32768"});
+    }
+
+    // The steps of the scenario ln_calc/regimes_output: ЛН 2-500-10 at
+    // 90/70/20, not calculated.
+    void choose_device() {
+        focus("Cmd_tip_plus");
+        press(VK_RETURN);
+        focus("Combo1");
+        press(VK_DOWN);
+        type("Sekchia", "10");
+        ASSERT_EQ(text("Label5"), "Теплоотдача прибора");
+    }
+
+    void left_click(HWND hwnd) {
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        std::array<INPUT, 2> buttons{};
+        buttons[0].type = buttons[1].type = INPUT_MOUSE;
+        buttons[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        buttons[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, buttons.data(), static_cast<int>(sizeof(INPUT)));
     }
 
     const std::vector<std::vector<std::string>> expected_ =
@@ -159,6 +184,131 @@ TEST_F(Sheet, CopyingPutsTheSheetOfTheLastPress) {
         EXPECT_NE(fragment.find("Теплоотдача прибора ЛН 2-500-10=547 вт."), std::string::npos);
         EXPECT_NE(fragment.find("45/35/20"), std::string::npos);
     }
+}
+
+struct ShownRegimes {
+    bool owned_by_the_window = false;
+    bool window_disabled = false;
+    std::wstring title;
+    std::string air;
+    std::vector<std::vector<std::string>> rows;
+    bool all_in_sight = false; // every control inside the window, every row in the list
+};
+
+ShownRegimes read_regimes(HWND regimes, HWND owner) {
+    ShownRegimes shown;
+    shown.owned_by_the_window = GetWindow(regimes, GW_OWNER) == owner;
+    shown.window_disabled = !IsWindowEnabled(owner);
+    shown.title = win::window_text(regimes);
+    for (HWND child = GetWindow(regimes, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (win_test::class_of(child) == L"Static")
+            shown.air = win::utf8(win::window_text(child));
+    const HWND list = GetDlgItem(regimes, win::regimes_list_id);
+    const int count = ListView_GetItemCount(list);
+    RECT client{};
+    GetClientRect(regimes, &client);
+    MapWindowPoints(regimes, HWND_DESKTOP, reinterpret_cast<POINT *>(&client), 2);
+    shown.all_in_sight = ListView_GetCountPerPage(list) >= count;
+    for (HWND child = GetWindow(regimes, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        RECT both{};
+        IntersectRect(&both, &rect, &client);
+        shown.all_in_sight = shown.all_in_sight && EqualRect(&both, &rect) && !IsRectEmpty(&rect);
+    }
+    for (int row = 0; row < count; ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 3; ++column) {
+            wchar_t cell[512] = {};
+            ListView_GetItemText(list, row, column, cell, 512);
+            cells.push_back(win::utf8(cell));
+        }
+        shown.rows.push_back(cells);
+    }
+    return shown;
+}
+
+// F2 and the menu's "Другие режимы…" open the table over the window, which
+// is disabled while it is open; Escape, Enter and Alt+F4 close it.
+TEST_F(Sheet, TheRegimesTableShowsTheDeviceAtTheSixRegimes) {
+    choose_device();
+    const std::vector<win_test::ExpectedRegime> expected =
+        win_test::expected_regimes("ln_calc/regimes_output");
+    ASSERT_EQ(expected.size(), 6u);
+    struct Opening {
+        const char *what;
+        bool by_menu;
+        WORD closing_key;
+        WORD modifier;
+    };
+    const std::array<Opening, 3> openings{{{"F2, closed by Escape", false, VK_ESCAPE, 0},
+                                           {"the menu, closed by Enter", true, VK_RETURN, 0},
+                                           {"F2, closed by Alt+F4", false, VK_F4, VK_MENU}}};
+    for (const Opening &opening : openings) {
+        SCOPED_TRACE(opening.what);
+        focus("TxtTemp_max");
+        std::vector<ShownRegimes> shown;
+        std::vector<HWND> opened;
+        ModalWatch watch(view_->handle(), [&](HWND window) {
+            if (win_test::class_of(window) == L"#32768") {
+                send_key(VK_DOWN); // "Копировать расчёт"
+                send_key(VK_DOWN); // "Другие режимы…"
+                send_key(VK_RETURN);
+                return;
+            }
+            opened.push_back(window);
+            shown.push_back(read_regimes(window, view_->handle()));
+            send_key(opening.closing_key, opening.modifier);
+        });
+        if (opening.by_menu)
+            right_click("Label5");
+        else
+            press(VK_F2);
+        ASSERT_EQ(watch.seen().back(), win::regimes_window_class);
+        ASSERT_EQ(shown.size(), 1u);
+        const ShownRegimes &table = shown.front();
+        EXPECT_TRUE(table.owned_by_the_window);
+        EXPECT_TRUE(table.window_disabled);
+        EXPECT_EQ(table.title, L"Другие режимы теплоносителя");
+        EXPECT_TRUE(table.all_in_sight);
+        EXPECT_EQ(table.air, "Температура воздуха в помещении, °С: " + expected.front().air);
+        ASSERT_EQ(table.rows.size(), expected.size());
+        for (std::size_t row = 0; row < expected.size(); ++row)
+            EXPECT_EQ(table.rows[row],
+                      (std::vector<std::string>{expected[row].inlet, expected[row].outlet,
+                                                expected[row].result}));
+        // Closed, and the window as it was.
+        EXPECT_FALSE(IsWindow(opened.front()));
+        EXPECT_TRUE(IsWindowEnabled(view_->handle()));
+        EXPECT_FALSE(closed_);
+        EXPECT_EQ(text("Label5"), "Теплоотдача прибора");
+        EXPECT_EQ(text("TxtTemp_max"), "90");
+        EXPECT_EQ(focused(), "TxtTemp_max");
+    }
+}
+
+// Its copy button copies the table: the heading of the sheet's regimes
+// and a line a regime.
+TEST_F(Sheet, TheRegimesTableCopiesItself) {
+    choose_device();
+    win_test::empty_clipboard();
+    ModalWatch watch(view_->handle(), [&](HWND window) {
+        left_click(GetDlgItem(window, win::regimes_copy_id));
+        send_key(VK_ESCAPE);
+    });
+    press(VK_F2);
+    ASSERT_EQ(watch.seen(), std::vector<std::wstring>{win::regimes_window_class});
+    // The heading as the sheet has it.
+    const std::vector<std::string> &sheet = expected_.back();
+    std::vector<std::string> wanted(sheet.end() - 7,
+                                    sheet.begin() + static_cast<long>(sheet.size()) - 6);
+    for (const win_test::ExpectedRegime &r : win_test::expected_regimes("ln_calc/regimes_output"))
+        wanted.push_back(r.inlet + "/" + r.outlet + "/" + r.air + ": " + r.result);
+    EXPECT_EQ(wanted.front(),
+              "Теплоотдача при других температурах теплоносителя (вход/выход/воздух, °С)");
+    EXPECT_EQ(win_test::clipboard_text(), win_test::windows_text(wanted));
+    EXPECT_TRUE(win_test::clipboard_html());
+    EXPECT_FALSE(closed_);
 }
 
 // A box with selected text copies that text, as a box does; once nothing
