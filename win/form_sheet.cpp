@@ -8,6 +8,7 @@
 #include "calculation_sheet.h"
 #include "regimes_window.h"
 #include "sheet_clipboard.h"
+#include "sheet_print.h"
 
 #include <commctrl.h>
 
@@ -221,6 +222,8 @@ void FormWindow::show_regimes() {
         show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_);
 }
 
-void FormWindow::print_sheet() {}
+void FormWindow::print_sheet() {
+    win::print_sheet(hwnd_, calc::calculation_sheet(window_));
+}
 
 } // namespace win

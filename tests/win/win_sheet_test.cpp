@@ -311,6 +311,30 @@ TEST_F(Sheet, TheRegimesTableCopiesItself) {
     EXPECT_FALSE(closed_);
 }
 
+// Ctrl+P opens the system's print dialog, where there is a printer; under
+// a system without one a box says so. Closing what opens (Escape) prints
+// nothing and leaves the window as it was.
+TEST_F(Sheet, PrintingWithoutAPrinterOrCancelledLeavesTheWindow) {
+    choose_device();
+    focus("TxtTemp_voz");
+    std::vector<std::wstring> titles;
+    ModalWatch watch(view_->handle(), [&](HWND window) {
+        titles.push_back(win::window_text(window));
+        send_key(VK_ESCAPE);
+    });
+    press('P', VK_CONTROL);
+    // One window of the system's: its print dialog, or its box that there
+    // is no printer; nothing after it.
+    ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32770"});
+    EXPECT_TRUE(titles.front() == L"Print" || titles.front() == L"Печать")
+        << win::utf8(titles.front());
+    EXPECT_FALSE(closed_);
+    EXPECT_TRUE(IsWindowEnabled(view_->handle()));
+    EXPECT_EQ(focused(), "TxtTemp_voz");
+    EXPECT_EQ(text("Label5"), "Теплоотдача прибора");
+    EXPECT_EQ(text("Sekchia"), "10");
+}
+
 // A box with selected text copies that text, as a box does; once nothing
 // is selected in it, Ctrl+C copies the sheet again.
 TEST_F(Sheet, CtrlCInABoxWithASelectionCopiesTheSelection) {
