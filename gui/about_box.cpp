@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "about_text.h"
 #include "message_box.h"
 #include "qt_message_box.h"
 
@@ -8,19 +9,10 @@
 
 namespace gui {
 
-QString about_text(const QString &program, const QString &version, const QString &summary,
-                   const QString &caption) {
-    QString text = program + QStringLiteral(", версия ") + version + QStringLiteral("\n\n");
-    if (!summary.isEmpty())
-        text += summary + QStringLiteral(".\n\n");
-    return text + caption;
-}
-
 void show_about(QWidget &window, const QString &summary) {
     QtMessageBox box(&window);
-    box.show(about_text(QCoreApplication::applicationName(), QStringLiteral(CALC_VERSION), summary,
-                        window.windowTitle())
-                 .toStdString(),
+    box.show(calc::about_text(QCoreApplication::applicationName().toStdString(), CALC_VERSION,
+                              summary.toStdString(), window.windowTitle().toStdString()),
              calc::information_icon, "О программе");
 }
 

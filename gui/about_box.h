@@ -9,9 +9,6 @@ class QWidget;
 
 namespace gui {
 
-QString about_text(const QString &program, const QString &version, const QString &summary,
-                   const QString &caption);
-
 // A modal box with one OK button over the window; returns when it is closed.
 void show_about(QWidget &window, const QString &summary);
 

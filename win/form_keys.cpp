@@ -1,9 +1,12 @@
 // The keys the view handles itself, as a dialog's own keys would go but
 // without the dialog manager: Tab in the window's reading order (never the
-// order the controls lie on each other), Enter on the calculate button.
+// order the controls lie on each other), Enter on the calculate button, and
+// the window's own keys.
 #include "form_window.h"
 
+#include "about_text.h"
 #include "frame_names.h"
+#include "utf16.h"
 
 namespace win {
 namespace {
@@ -11,6 +14,23 @@ namespace {
 // The button that Enter presses wherever the focus is, unless it is on
 // another push button.
 constexpr calc::ControlName default_button = calc::ctl::cmdRaschet;
+
+bool held(int key) {
+    return GetKeyState(key) < 0;
+}
+
+// Escape, Ctrl+Q and Ctrl+W close the window, wherever the focus is in it.
+bool closes_window(WPARAM key) {
+    if (held(VK_MENU) || held(VK_SHIFT))
+        return false;
+    if (key == VK_ESCAPE)
+        return !held(VK_CONTROL);
+    return held(VK_CONTROL) && (key == 'Q' || key == 'W');
+}
+
+bool without_modifiers() {
+    return !held(VK_CONTROL) && !held(VK_MENU) && !held(VK_SHIFT);
+}
 
 } // namespace
 
@@ -42,21 +62,46 @@ void FormWindow::focus_stop(HWND stop) {
         SendMessageW(stop, EM_SETSEL, 0, -1);
 }
 
+// Whether the focus is in a list whose drop-down is open.
+bool FormWindow::dropped_down(HWND focus) const {
+    const auto focused = focused_control(focus);
+    return focused && window_.form().controls()[*focused].kind == calc::ControlKind::ComboBox &&
+           SendMessageW(items_[*focused], CB_GETDROPPEDSTATE, 0, 0);
+}
+
+void FormWindow::show_about() {
+    const calc::Form &form = window_.form();
+    const std::string text = calc::about_text(program_name_, CALC_VERSION, program_summary_,
+                                              form.at(form.window_name()).text);
+    MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+}
+
 bool FormWindow::pre_translate(const MSG &message) {
-    if (message.message != WM_KEYDOWN || !hwnd_ ||
-        (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
+    const bool key_message = message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
+                             message.message == WM_SYSKEYDOWN;
+    if (!key_message || !hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
         return false;
-    if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-        focus_stop(next_stop(GetKeyState(VK_SHIFT) < 0));
+    if (sheet_key(message))
+        return true;
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const WPARAM key = message.wParam;
+    if (key == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
+        focus_stop(next_stop(held(VK_SHIFT)));
         return true;
     }
-    if (message.wParam != VK_RETURN)
+    if (closes_window(key) && !dropped_down(message.hwnd)) {
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        return true;
+    }
+    if (key == VK_F1 && without_modifiers()) {
+        show_about();
+        return true;
+    }
+    if (key != VK_RETURN || dropped_down(message.hwnd))
         return false;
     const calc::Form &form = window_.form();
     const auto focused = focused_control(message.hwnd);
-    if (focused && form.controls()[*focused].kind == calc::ControlKind::ComboBox &&
-        SendMessageW(items_[*focused], CB_GETDROPPEDSTATE, 0, 0))
-        return false;
     calc::ControlName name = default_button;
     if (focused && form.controls()[*focused].kind == calc::ControlKind::Button)
         name = *form.name_of(form.controls()[*focused].name);

@@ -283,6 +283,14 @@ HWND FormWindow::create(std::size_t index) {
         rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     items_[index] = hwnd;
+    if (control.kind == ControlKind::TextBox) {
+        take_context_menu(hwnd);
+    } else if (control.kind == ControlKind::ComboBox) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem)
+            take_context_menu(parts.hwndItem);
+    }
     DrawnControl &drawn = drawn_[index];
     drawn.caption = caption;
     drawn.rect = rect;
@@ -573,6 +581,9 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         break;
+    case WM_CONTEXTMENU:
+        show_menu(reinterpret_cast<HWND>(w), l);
+        return 0;
     case WM_DPICHANGED:
         change_dpi(HIWORD(w), *reinterpret_cast<const RECT *>(l));
         return 0;

@@ -53,8 +53,27 @@ class FormWindow {
     // The keys of the window, for the message loop: Tab and Shift+Tab go
     // through the window's stops in their order; Enter presses a focused
     // push button, else the calculate button (an open drop-down keeps Enter
-    // for its choice). True when the message has been used.
+    // and Escape for its choice); Escape, Ctrl+Q and Ctrl+W close the
+    // window; F1 tells what the program is. True when the message has been
+    // used.
     bool pre_translate(const MSG &message);
+
+    // What the «О программе» box names: the program and what it calculates
+    // (its row of the registry).
+    void set_program(std::string_view name, std::string_view summary) {
+        program_name_ = name;
+        program_summary_ = summary;
+    }
+
+    // The «О программе» box over the window, modal; returns when it is
+    // closed.
+    void show_about();
+
+    // The window's context menu, for a right click at a point of the screen
+    // (in the packing of WM_CONTEXTMENU; -1 from the keyboard) on a control
+    // or the window; in a box or a list's text field with the field's own
+    // editing entries first. Returns when it is closed and its choice done.
+    void show_menu(HWND under, LPARAM at);
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every control as the model holds them; feeds nothing back.
@@ -77,6 +96,12 @@ class FormWindow {
     HWND sibling_above(std::size_t index) const;
     HWND next_stop(bool backwards) const;
     void focus_stop(HWND stop);
+    bool dropped_down(HWND focus) const;
+    bool sheet_key(const MSG &message);
+    void take_context_menu(HWND field);
+    void copy_sheet();
+    void show_regimes();
+    void print_sheet();
     std::optional<std::size_t> index_of(HWND hwnd) const;
     std::optional<std::size_t> focused_control(HWND focus) const;
 
@@ -115,6 +140,8 @@ class FormWindow {
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
+    std::string_view program_name_;
+    std::string_view program_summary_;
 };
 
 } // namespace win

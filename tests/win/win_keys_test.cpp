@@ -3,101 +3,16 @@
 // arrow key in a closed list is a pick, a list left shows no selection,
 // and F4 opens a list's drop-down with all of its entries in sight. The keys go through the
 // system's input queue, as a person's do.
-#include "control_text.h"
-#include "form_window.h"
-#include "ln_calc_window.h"
-#include "message_loop.h"
-#include "utf16.h"
-#include "windows_api.h"
+#include "ln_calc_fixture.h"
 
 #include <commctrl.h>
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class RecordedBoxes : public calc::MessageBox {
-  public:
-    void show(const std::string &text, int, const std::string &) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-class LnCalcKeys : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
-        window_ = ln::make_ln_calc(',', boxes_);
-        view_ = std::make_unique<win::FormWindow>(*window_);
-        view_->show();
-        SetForegroundWindow(view_->handle());
-        settle();
-    }
-
-    void TearDown() override { EXPECT_TRUE(boxes_.texts.empty()); }
-
-    void settle() {
-        MSG message;
-        for (;;) {
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                win::dispatch_message(*view_, message);
-            if (MsgWaitForMultipleObjectsEx(0, nullptr, 20, QS_ALLINPUT & ~QS_TIMER,
-                                            MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
-                return;
-        }
-    }
-
-    void press(WORD key, bool shift = false) {
-        std::array<INPUT, 4> keys{};
-        for (INPUT &k : keys)
-            k.type = INPUT_KEYBOARD;
-        keys[0].ki.wVk = VK_SHIFT;
-        keys[1].ki.wVk = key;
-        keys[2].ki.wVk = key;
-        keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
-        keys[3].ki.wVk = VK_SHIFT;
-        keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-        if (shift)
-            SendInput(4, keys.data(), static_cast<int>(sizeof(INPUT)));
-        else
-            SendInput(2, keys.data() + 1, static_cast<int>(sizeof(INPUT)));
-        settle();
-    }
-
-    // The control that has the focus (a list for its text field).
-    std::string focused() const {
-        const HWND focus = GetFocus();
-        for (const calc::Control &control : window_->form().controls()) {
-            if (control.kind == calc::ControlKind::Frame)
-                continue; // holds the focus of its controls
-            const HWND hwnd = view_->control(control.name);
-            if (hwnd && hwnd != view_->handle() && (hwnd == focus || IsChild(hwnd, focus)))
-                return control.name;
-        }
-        return "";
-    }
-
-    void focus(const std::string &name) {
-        while (focused() != name && tries_++ < 40)
-            press(VK_TAB);
-        ASSERT_EQ(focused(), name);
-    }
-
-    // What the control shows.
-    std::string text(const std::string &name) const {
-        return win::utf8(win::window_text(view_->control(name)));
-    }
-
-    RecordedBoxes boxes_;
-    std::unique_ptr<calc::CalculatorWindow> window_;
-    std::unique_ptr<win::FormWindow> view_;
-    int tries_ = 0;
-};
+using LnCalcKeys = win_test::LnCalcWindow;
 
 TEST_F(LnCalcKeys, TabGoesDownTheWindowAndRoundAgain) {
     // The two lists side by side; the device frame line by line, each box
@@ -114,9 +29,9 @@ TEST_F(LnCalcKeys, TabGoesDownTheWindowAndRoundAgain) {
     EXPECT_EQ(seen, order);
     press(VK_TAB);
     EXPECT_EQ(focused(), "Combo2");
-    press(VK_TAB, true);
+    press(VK_TAB, VK_SHIFT);
     EXPECT_EQ(focused(), "cmdRaschet");
-    press(VK_TAB, true);
+    press(VK_TAB, VK_SHIFT);
     EXPECT_EQ(focused(), "TxtTemp_voz");
 }
 
@@ -175,6 +90,8 @@ TEST_F(LnCalcKeys, F4OpensTheDropDownWithEveryEntryInSight) {
     press(VK_ESCAPE);
     EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(text("Combo1"), "300");
+    // The drop-down took the Escape: the window stays.
+    EXPECT_FALSE(closed_);
 }
 
 } // namespace

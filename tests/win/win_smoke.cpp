@@ -1,11 +1,12 @@
-// win_smoke PROGRAM.exe: checks the version resource of a program of the
+// win_smoke PROGRAM.exe VERSION: checks the version resource of a program of the
 // suite against its row of the registry, starts it as a user does and
 // checks its real window against the window model of the same program,
 // activated headless: the caption, every shown control's text, entries,
 // chosen entry, tick, visibility and place, and the order in which the
-// controls lie on each other. Then the window is closed with Alt+F4, and
-// once more started and closed with WM_CLOSE; each time the program must end
-// at once with status 0.
+// controls lie on each other. F1 opens its «О программе» box with its name,
+// version, summary and caption. Then the window is closed with Alt+F4, and
+// started again and closed with WM_CLOSE, and with Escape; each time the
+// program must end at once with status 0.
 #include "control_text.h"
 #include "dpi.h"
 #include "form_window.h"
@@ -227,23 +228,95 @@ int check_version_resource(const std::wstring &exe, const programs::Program &pro
     return check.failures();
 }
 
-void press_alt_f4(HWND window) {
+// A key pressed and let go, while the modifier is held where there is one.
+void press(HWND window, WORD key, WORD modifier = 0) {
     SetForegroundWindow(window);
     INPUT keys[4] = {};
-    const WORD codes[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+    const WORD codes[4] = {modifier, key, key, modifier};
     for (int i = 0; i < 4; ++i) {
         keys[i].type = INPUT_KEYBOARD;
         keys[i].ki.wVk = codes[i];
         keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
     }
-    SendInput(4, keys, static_cast<int>(sizeof(INPUT)));
+    if (modifier)
+        SendInput(4, keys, static_cast<int>(sizeof(INPUT)));
+    else
+        SendInput(2, keys + 1, static_cast<int>(sizeof(INPUT)));
+}
+
+// The program's message box, once it is up.
+HWND box_of(DWORD process_id) {
+    Search search{process_id, nullptr};
+    for (int tries = 0; tries < 100 && !search.found; ++tries) {
+        EnumWindows(
+            [](HWND hwnd, LPARAM l) -> BOOL {
+                auto *s = reinterpret_cast<Search *>(l);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(hwnd, &owner);
+                wchar_t name[64] = {};
+                GetClassNameW(hwnd, name, 64);
+                if (owner == s->process_id && IsWindowVisible(hwnd) &&
+                    std::wstring(name) == L"#32770") {
+                    s->found = hwnd;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!search.found)
+            Sleep(50);
+    }
+    return search.found;
+}
+
+// F1: the box tells the program's name and version, what it calculates
+// (its summary, as its row has it) and the window's caption; its OK closes
+// it.
+int check_about(const Started &started, const programs::Program &program,
+                const std::string &version) {
+    Check check(started.window);
+    press(started.window, VK_F1);
+    const HWND box = box_of(started.process.dwProcessId);
+    if (!box) {
+        check.fail("F1 opened no box");
+        return check.failures();
+    }
+    check.equal("the box's title", win::window_text(box), "О программе");
+    std::wstring text;
+    for (HWND child = GetWindow(box, GW_CHILD); child && text.empty();
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = {};
+        GetClassNameW(child, name, 64);
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+        if (std::wstring(name) == L"Static" && (style & SS_TYPEMASK) != SS_ICON)
+            text = win::window_text(child);
+    }
+    check.equal("the box's text", text,
+                std::string(program.name) + ", версия " + version + "\n\n" +
+                    std::string(program.summary) + ".\n\n" +
+                    win::utf8(win::window_text(started.window)));
+    press(box, VK_RETURN);
+    for (int tries = 0; tries < 100 && IsWindow(box); ++tries)
+        Sleep(50);
+    if (IsWindow(box))
+        check.fail("the box stays after its OK");
+    return check.failures();
+}
+
+int check_ended(Started &started, const std::string &program, const char *by) {
+    if (const long status = ended(started); status != 0) {
+        std::fprintf(stderr, "%s: after %s the program %s\n", program.c_str(), by,
+                     status < 0 ? "goes on" : "ended with an error");
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t **argv) {
-    if (argc != 2) {
-        std::fputs("usage: win_smoke PROGRAM.exe\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: win_smoke PROGRAM.exe VERSION\n", stderr);
         return 2;
     }
     const std::wstring exe = argv[1];
@@ -260,22 +333,22 @@ int wmain(int argc, wchar_t **argv) {
         return 1;
     }
     failures += check_window(first.window, *row);
-    press_alt_f4(first.window);
-    if (const long status = ended(first); status != 0) {
-        std::fprintf(stderr, "%s: after Alt+F4 the program %s\n", program.c_str(),
-                     status < 0 ? "goes on" : "ended with an error");
-        ++failures;
-    }
+    failures += check_about(first, *row, win::utf8(argv[2]));
+    press(first.window, VK_F4, VK_MENU);
+    failures += check_ended(first, program, "Alt+F4");
     Started second;
     if (!start(exe, second)) {
         std::fprintf(stderr, "%s: no window the second time\n", program.c_str());
         return 1;
     }
     PostMessageW(second.window, WM_CLOSE, 0, 0);
-    if (const long status = ended(second); status != 0) {
-        std::fprintf(stderr, "%s: after WM_CLOSE the program %s\n", program.c_str(),
-                     status < 0 ? "goes on" : "ended with an error");
-        ++failures;
+    failures += check_ended(second, program, "WM_CLOSE");
+    Started third;
+    if (!start(exe, third)) {
+        std::fprintf(stderr, "%s: no window the third time\n", program.c_str());
+        return 1;
     }
+    press(third.window, VK_ESCAPE);
+    failures += check_ended(third, program, "Escape");
     return failures == 0 ? 0 : 1;
 }
