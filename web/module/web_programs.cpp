@@ -1,5 +1,6 @@
 #include "web_programs.h"
 
+#include "about_text.h"
 #include "programs.h"
 
 namespace web {
@@ -21,10 +22,8 @@ std::vector<std::string> web_program_names() {
 
 std::string about_text(std::string_view program, std::string_view caption) {
     const programs::Program *row = programs::find(program);
-    std::string text = std::string(program) + ", версия " + CALC_VERSION + "\n\n";
-    if (row && !row->summary.empty())
-        text += std::string(row->summary) + ".\n\n";
-    return text + std::string(caption);
+    return calc::about_text(program, CALC_VERSION, row ? row->summary : std::string_view{},
+                            caption);
 }
 
 } // namespace web
