@@ -40,11 +40,13 @@ struct Started {
 
 struct Search {
     DWORD process_id;
+    const wchar_t *window_class;
     HWND found;
 };
 
-HWND window_of(DWORD process_id) {
-    Search search{process_id, nullptr};
+// The process's visible top-level window of the class, if it has one now.
+HWND shown_window_of(DWORD process_id, const wchar_t *window_class) {
+    Search search{process_id, window_class, nullptr};
     EnumWindows(
         [](HWND hwnd, LPARAM l) -> BOOL {
             auto *s = reinterpret_cast<Search *>(l);
@@ -53,7 +55,7 @@ HWND window_of(DWORD process_id) {
             wchar_t name[64] = {};
             GetClassNameW(hwnd, name, 64);
             if (owner == s->process_id && IsWindowVisible(hwnd) &&
-                std::wstring(name) == L"HeatingCalculatorWindow") {
+                std::wstring(name) == s->window_class) {
                 s->found = hwnd;
                 return FALSE;
             }
@@ -61,6 +63,10 @@ HWND window_of(DWORD process_id) {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND window_of(DWORD process_id) {
+    return shown_window_of(process_id, L"HeatingCalculatorWindow");
 }
 
 bool start(const std::wstring &exe, Started &started) {
@@ -246,27 +252,13 @@ void press(HWND window, WORD key, WORD modifier = 0) {
 
 // The program's message box, once it is up.
 HWND box_of(DWORD process_id) {
-    Search search{process_id, nullptr};
-    for (int tries = 0; tries < 100 && !search.found; ++tries) {
-        EnumWindows(
-            [](HWND hwnd, LPARAM l) -> BOOL {
-                auto *s = reinterpret_cast<Search *>(l);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(hwnd, &owner);
-                wchar_t name[64] = {};
-                GetClassNameW(hwnd, name, 64);
-                if (owner == s->process_id && IsWindowVisible(hwnd) &&
-                    std::wstring(name) == L"#32770") {
-                    s->found = hwnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
+    HWND box = nullptr;
+    for (int tries = 0; tries < 100 && !box; ++tries) {
+        box = shown_window_of(process_id, L"#32770");
+        if (!box)
             Sleep(50);
     }
-    return search.found;
+    return box;
 }
 
 // F1: the box tells the program's name and version, what it calculates
