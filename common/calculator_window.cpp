@@ -6,7 +6,9 @@ namespace calc {
 
 CalculatorWindow::CalculatorWindow(std::span<const ControlRow> controls, char decimal_separator,
                                    MessageBox &message_box)
-    : form_(controls), separator_(decimal_separator), message_box_(message_box) {}
+    : form_(controls), separator_(decimal_separator), message_box_(message_box) {
+    form_.set_separator(decimal_separator);
+}
 
 CalculatorWindow::CalculatorWindow(const CalculatorWindow &other, MessageBox &message_box)
     : form_(other.form_), separator_(other.separator_), message_box_(message_box),

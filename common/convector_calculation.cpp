@@ -15,6 +15,13 @@ std::optional<ConvectorRefusal> head_refusal(float delta_t) {
     return std::nullopt;
 }
 
+void mark_missing_device(ConvectorResult &press) {
+    if (!press.device || press.device->nominal > 0)
+        return;
+    press.not_found = true;
+    press.device->output = 0;
+}
+
 std::optional<float> output_through_text(double product, char separator) {
     const float x = single(product);
     if (!std::isfinite(x))

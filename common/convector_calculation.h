@@ -51,6 +51,11 @@ struct ConvectorResult {
     std::optional<DeviceOutput> device;
 };
 
+// A given device whose catalogue output is not above 0 is none the
+// catalogue holds: the press gives the not-found notice and the line of an
+// output of 0.
+void mark_missing_device(ConvectorResult &press);
+
 // A head the temperature factor can take: finite and not below zero.
 std::optional<ConvectorRefusal> head_refusal(float delta_t);
 

@@ -94,7 +94,7 @@ void ConvectorWindow::update_designation_of_direction() {
 void ConvectorWindow::limit_length_and_refresh() {
     Form &f = form();
     if (Napr_rasch == Direction::output) {
-        if (read_number(f.text(Sekchia)) > longest_length())
+        if (f.number(Sekchia) > longest_length())
             f.set_text(Sekchia, int16_text(longest_length()));
         update_output_designation();
     } else if (Napr_rasch == Direction::size) {

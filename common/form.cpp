@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,20 @@ namespace {
 void run(const std::function<void()> &handler) {
     if (handler)
         handler();
+}
+
+bool is_field(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
+}
+
+// A field holds one line: tabs and line ends are dropped.
+std::string one_line(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text)
+        if (c != '\t' && c != '\n' && c != '\r')
+            line += c;
+    return line;
 }
 
 } // namespace
@@ -31,10 +47,14 @@ Form::Form(std::span<const ControlRow> rows) {
     }
 }
 
-Form::Form(const Form &other) : controls_(other.controls_) {
+// The copy keeps an edit left open: pressing the copy ends it as pressing
+// the window would.
+Form::Form(const Form &other)
+    : controls_(other.controls_), open_edit_(other.open_edit_), separator_(other.separator_) {
     for (Control &c : controls_) {
         c.on_click = nullptr;
         c.on_change = nullptr;
+        c.on_leave = nullptr;
     }
 }
 
@@ -83,6 +103,10 @@ Control &Form::at(ControlName name) {
 
 const Control &Form::at(ControlName name) const {
     return const_cast<Form *>(this)->at(name);
+}
+
+double Form::number(ControlName field) const {
+    return read_typed_number(text(field), separator_);
 }
 
 void Form::set_text(ControlName name, std::string_view text) {
@@ -136,11 +160,74 @@ void Form::move(ControlName name, int left, int top) {
 }
 
 void Form::click(ControlName name) {
+    finish_edit();
     Control &c = at(name);
     if (c.kind == ControlKind::CheckBox)
         set_ticked(name, !c.ticked);
     else
         run(c.on_click);
+}
+
+void Form::begin_edit(const Control &field) {
+    if (open_edit_ && open_edit_->field == field.name)
+        return;
+    finish_edit();
+    open_edit_ = OpenEdit{field.name, field.text, field.index};
+}
+
+void Form::edit(ControlName field, std::string_view text) {
+    Control &c = at(field);
+    if (!is_field(c.kind))
+        return;
+    begin_edit(c);
+    const std::string line = one_line(text);
+    if (c.kind == ControlKind::TextBox) {
+        set_text(field, line);
+        return;
+    }
+    c.text = line;
+    const auto it = std::find(c.entries.begin(), c.entries.end(), c.text);
+    c.index = it == c.entries.end() ? -1 : static_cast<int>(it - c.entries.begin());
+}
+
+void Form::leave(ControlName field) {
+    if (!open_edit_ || open_edit_->field != field.view())
+        return;
+    const OpenEdit ended = std::move(*open_edit_);
+    open_edit_.reset();
+    Control &c = at(field);
+    if (c.kind == ControlKind::TextBox) {
+        run(c.on_leave);
+        return;
+    }
+    if (c.text == ended.text_before)
+        return;
+    const auto it = std::find(c.entries.begin(), c.entries.end(), c.text);
+    if (it != c.entries.end()) {
+        choose_index(field, static_cast<int>(it - c.entries.begin()));
+        return;
+    }
+    c.text = ended.text_before;
+    c.index = ended.index_before;
+}
+
+void Form::type(ControlName field, std::string_view text) {
+    edit(field, text);
+    leave(field);
+}
+
+void Form::pick(ControlName list, int index) {
+    finish_edit();
+    choose_index(list, index);
+}
+
+void Form::finish_edit() {
+    if (open_edit_)
+        leave(*name_of(open_edit_->field));
+}
+
+bool Form::editing(ControlName field) const {
+    return open_edit_ && open_edit_->field == field.view();
 }
 
 void Form::on_click(ControlName name, std::function<void()> handler) {
@@ -149,6 +236,10 @@ void Form::on_click(ControlName name, std::function<void()> handler) {
 
 void Form::on_change(ControlName name, std::function<void()> handler) {
     at(name).on_change = std::move(handler);
+}
+
+void Form::on_leave(ControlName box, std::function<void()> handler) {
+    at(box).on_leave = std::move(handler);
 }
 
 } // namespace calc

@@ -9,6 +9,17 @@
 //   Click at once; adding entries, clearing and writing the list's text run
 //   nothing (a text equal to an entry chooses that entry silently);
 // - a change of the check box's tick runs its Click.
+//
+// What a person does (edit, leave, type, pick, click) goes through the same
+// events, with one more rule: an edit lasts from the first keystroke in a
+// box or list field until the person leaves the field (Tab, Enter, a click
+// elsewhere). A keystroke in a text box runs its Change at once; what waits
+// for the end of the edit runs in the box's Leave. A list field runs nothing
+// while it is typed into; when the edit ends having changed its text, a text
+// equal to an entry picks that entry, with its Click, and any other text is
+// put back to what the field held before, so the list only ever holds one of
+// its entries or what the program wrote. Any other action of the person
+// first ends an edit left open in another field.
 #pragma once
 
 #include "control_name.h"
@@ -38,6 +49,7 @@ struct Control {
     Stroke stroke;
     std::function<void()> on_click;
     std::function<void()> on_change;
+    std::function<void()> on_leave;
 };
 
 class Form {
@@ -62,6 +74,11 @@ class Form {
     const std::vector<Control> &controls() const { return controls_; }
 
     const std::string &text(ControlName name) const { return at(name).text; }
+    // The number a person typed into the box or list field, read with the
+    // system's decimal separator (read_typed_number).
+    double number(ControlName field) const;
+    char separator() const { return separator_; }
+    void set_separator(char separator) { separator_ = separator; }
     void set_text(ControlName name, std::string_view text);
     void add_item(ControlName list, std::string_view entry);
     void clear(ControlName list);
@@ -70,11 +87,24 @@ class Form {
     void set_visible(ControlName name, bool visible) { at(name).visible = visible; }
     void move(ControlName name, int left, int top);
 
-    // What a user does: the same semantics, the check box flips its tick.
+    // What a person does. A tab or line end typed or pasted into a field is
+    // dropped: every field holds one line.
+    void edit(ControlName field, std::string_view text);
+    void leave(ControlName field);
+    void type(ControlName field, std::string_view text);
+    void pick(ControlName list, int index);
+    // The check box flips its tick.
     void click(ControlName name);
+    // Ends the edit left open, if any, as a person's click elsewhere does.
+    void finish_edit();
+    // True while the person's edit of the field is open: from its first
+    // keystroke, through the Change that each runs, until it ends.
+    bool editing(ControlName field) const;
 
     void on_click(ControlName name, std::function<void()> handler);
     void on_change(ControlName name, std::function<void()> handler);
+    // Runs when the person's edit of the text box ends.
+    void on_leave(ControlName box, std::function<void()> handler);
 
     // By a name that comes from outside the program's code: a view's walk
     // over its widgets, a test. A name the form lacks aborts. The windows
@@ -91,6 +121,10 @@ class Form {
     void set_visible(std::string_view name, bool visible) { set_visible(checked(name), visible); }
     void move(std::string_view name, int left, int top) { move(checked(name), left, top); }
     void click(std::string_view name) { click(checked(name)); }
+    void edit(std::string_view field, std::string_view text) { edit(checked(field), text); }
+    void leave(std::string_view field) { leave(checked(field)); }
+    void type(std::string_view field, std::string_view text) { type(checked(field), text); }
+    void pick(std::string_view list, int index) { pick(checked(list), index); }
     void on_click(std::string_view name, std::function<void()> handler) {
         on_click(checked(name), std::move(handler));
     }
@@ -102,7 +136,17 @@ class Form {
     Control *find_control(std::string_view name);
     ControlName checked(std::string_view name) const;
 
+    // The field a person is editing, and what it held before the edit.
+    struct OpenEdit {
+        std::string field;
+        std::string text_before;
+        int index_before = -1;
+    };
+    void begin_edit(const Control &field);
+
     std::vector<Control> controls_;
+    std::optional<OpenEdit> open_edit_;
+    char separator_ = '.';
 };
 
 } // namespace calc

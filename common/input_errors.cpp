@@ -15,7 +15,7 @@ void warn(CalculatorWindow &window, const std::string &text) {
 
 std::optional<std::int16_t> read_int16_input(CalculatorWindow &window, ControlName box,
                                              std::string_view field) {
-    const auto value = round_to_int16(read_number(window.form().text(box)));
+    const auto value = round_to_int16(window.form().number(box));
     if (!value)
         warn(window, "Значение в поле «" + std::string(field) +
                          "» вне допустимого диапазона.\nДопустимы целые числа от -32768 до 32767.");

@@ -173,6 +173,27 @@ double read_number(std::string_view text) {
     return number.empty() ? 0.0 : parse_decimal(number);
 }
 
+double read_typed_number(std::string_view text, char separator) {
+    constexpr std::string_view no_break_space = "\u00A0";
+    constexpr std::string_view narrow_no_break_space = "\u202F";
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(no_break_space) || rest.starts_with(narrow_no_break_space)) {
+            i +=
+                (rest.starts_with(no_break_space) ? no_break_space : narrow_no_break_space).size() -
+                1;
+            s += ' ';
+        } else if (text[i] == ',' && separator == ',') {
+            s += '.';
+        } else {
+            s += text[i];
+        }
+    }
+    return read_number(s);
+}
+
 std::optional<std::int16_t> round_to_int16(double value) {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&

@@ -17,6 +17,13 @@ namespace calc {
 // beyond the double range saturates at the largest finite double.
 double read_number(std::string_view text);
 
+// A number a person typed into a box or list field. On a system whose
+// decimal separator is "," each "," is read as the decimal sign, and "."
+// stays one; on every system a no-break space and a narrow no-break space
+// are blanks. Numbers the program writes and reads back itself go through
+// read_number alone.
+double read_typed_number(std::string_view text, char separator);
+
 // Nearest integer, halves to even; nothing when the result leaves the
 // 16-bit signed range.
 std::optional<std::int16_t> round_to_int16(double value);

@@ -47,7 +47,7 @@ std::optional<RadiatorPressInput> read_radiator_boxes(CalculatorWindow &window,
     input.size = *size;
     const Form &form = window.form();
     if (input.direction == Direction::size) {
-        input.required_output = read_number(form.text(ctl::Sekchia));
+        input.required_output = form.number(ctl::Sekchia);
     } else {
         const auto sections = read_int16_input(window, ctl::Sekchia, "Количество секций");
         if (!sections)

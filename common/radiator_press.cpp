@@ -28,6 +28,13 @@ void compute_output(const RadiatorPressInput &in, const RadiatorCatalogue &devic
     }
     r.nominal_output = *nominal;
     r.section_factor = device.section_factor(r.sections);
+    // A given device the catalogue has no output for is no device: the
+    // notice, then the lines of an output and a flow of 0.
+    if (in.direction == Direction::output && !(*nominal > 0)) {
+        r.not_found = true;
+        r.output = RadiatorOutput{0, 0, 0, 0};
+        return;
+    }
     r.output =
         device_output(r.exponent, r.section_factor, *nominal, in.delta_t, in.inlet, in.outlet);
     if (!std::isfinite(r.output.corrected) || !std::isfinite(r.output.flow))

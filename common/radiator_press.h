@@ -53,11 +53,13 @@ enum class RadiatorRefusal {
 struct RadiatorPressResult {
     float exponent = 0;                // n
     std::optional<float> rated_output; // the search's required nominal output
-    bool not_found = false;            // no count reached it: the notice, then 0 sections
-    std::int16_t sections = 0;         // the count computed: as given, or the one found
-    float section_factor = 0;          // f of that count
-    float nominal_output = 0;          // N of that count
-    RadiatorOutput output{};           // T, Q, the flow G and the output R shown
+    // No count reached it (the notice, then 0 sections), or the given device
+    // has no catalogue output above 0 (the notice, then an output of 0).
+    bool not_found = false;
+    std::int16_t sections = 0; // the count computed: as given, or the one found
+    float section_factor = 0;  // f of that count
+    float nominal_output = 0;  // N of that count
+    RadiatorOutput output{};   // T, Q, the flow G and the output R shown
     std::optional<RadiatorRefusal> refusal;
 };
 

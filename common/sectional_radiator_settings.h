@@ -46,7 +46,8 @@ enum class SectionEdit {
     // every direction but the search.
     names_device,
     // In the output direction only: the upper bound, the designation, then
-    // the size limits as after a size pick.
+    // the size limits as after a size pick; the size limits run again when
+    // the person's edit of the count ends.
     names_device_and_limits,
 };
 

@@ -80,6 +80,7 @@ void SectionalRadiatorWindow::connect() {
     if (program_->has_direction)
         f.on_click(ctl::Combo3, [this] { direction_picked(); });
     f.on_change(ctl::Sekchia, [this] { sections_changed(); });
+    f.on_leave(ctl::Sekchia, [this] { sections_left(); });
     f.on_change(ctl::Tip, [this] { depth_changed(); });
     connect_press([this] { return press(); });
 }
@@ -140,8 +141,8 @@ void SectionalRadiatorWindow::update_designation_of_direction() {
 // output.
 bool SectionalRadiatorWindow::show_max_output_hint(double margin) {
     const Form &f = form();
-    const auto depth = round_to_int16(read_number(f.text(ctl::Tip)));
-    const auto size = round_to_int16(read_number(f.text(ctl::Combo1)));
+    const auto depth = round_to_int16(f.number(ctl::Tip));
+    const auto size = round_to_int16(f.number(ctl::Combo1));
     std::optional<float> q;
     if (depth && size) {
         const CoolantTemperatures t = read_coolant_temperatures(f);
@@ -197,9 +198,17 @@ void SectionalRadiatorWindow::sections_changed() {
         size_picked();
 }
 
+// What a family's size limits leave while the count is being typed runs
+// when the edit ends.
+void SectionalRadiatorWindow::sections_left() {
+    if (family().section_edit == SectionEdit::names_device_and_limits &&
+        Napr_rasch == Direction::output)
+        family().size_limits(form(), *this, Napr_rasch);
+}
+
 void SectionalRadiatorWindow::check_section_count() {
     Form &f = form();
-    if (read_number(f.text(ctl::Sekchia)) > UpDown_sec_Max) {
+    if (f.number(ctl::Sekchia) > UpDown_sec_Max) {
         message("Конструкция прибора не допускает количество секций больше " +
                     int16_text(UpDown_sec_Max),
                 information_icon, "Ограничение количества секций прибора");
@@ -221,8 +230,8 @@ void SectionalRadiatorWindow::depth_changed() {
 // it reads, not rounded, and exactly 600 mm takes neither check by size.
 void SectionalRadiatorWindow::limit_typed_depth() {
     Form &f = form();
-    const auto depth = [&f] { return read_number(f.text(ctl::Tip)); };
-    const auto size = [&f] { return read_number(f.text(ctl::Combo1)); };
+    const auto depth = [&f] { return f.number(ctl::Tip); };
+    const auto size = [&f] { return f.number(ctl::Combo1); };
     const bool by_size = program_->depth_limit == DepthLimit::by_size;
     if (depth() > 5 && (!by_size || size() < 600)) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5", no_icon);

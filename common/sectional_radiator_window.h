@@ -58,6 +58,7 @@ class SectionalRadiatorWindow : public CalculatorWindow, private RadiatorVariabl
     void family_picked();    // Combo2 Click
     void direction_picked(); // Combo3 Click
     void sections_changed(); // Sekchia Change
+    void sections_left();    // Sekchia Leave
     void depth_changed();    // Tip Change
     bool press();            // cmdRaschet Click: true when it wrote the result line
 

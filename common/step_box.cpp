@@ -7,7 +7,7 @@ namespace calc {
 void step_box(CalculatorWindow &window, ControlName box, StepDirection direction, int step,
               std::int16_t bound, const std::string &message, const std::string &title) {
     Form &form = window.form();
-    const double current = read_number(form.text(box));
+    const double current = form.number(box);
     const auto value =
         round_to_int16(direction == StepDirection::down ? current - step : current + step);
     if (!value) {

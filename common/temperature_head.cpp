@@ -10,9 +10,9 @@ namespace calc {
 namespace {
 
 double temperature_head(const Form &form) {
-    const double inlet = read_number(form.text(ctl::TxtTemp_max));
-    const double outlet = read_number(form.text(ctl::TxtTemp_min));
-    const double air = read_number(form.text(ctl::TxtTemp_voz));
+    const double inlet = form.number(ctl::TxtTemp_max);
+    const double outlet = form.number(ctl::TxtTemp_min);
+    const double air = form.number(ctl::TxtTemp_voz);
     return (inlet + outlet) / 2 - air;
 }
 
@@ -35,7 +35,7 @@ void connect_temperature_boxes(CalculatorWindow &window, float &delta_t) {
 }
 
 CoolantTemperatures read_coolant_temperatures(const Form &form) {
-    return {read_number(form.text(ctl::TxtTemp_max)), read_number(form.text(ctl::TxtTemp_min))};
+    return {form.number(ctl::TxtTemp_max), form.number(ctl::TxtTemp_min)};
 }
 
 } // namespace calc

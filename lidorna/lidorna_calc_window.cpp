@@ -13,8 +13,6 @@
 namespace lidorna {
 namespace {
 
-using calc::read_number;
-
 constexpr std::array<std::string_view, 3> models{"Лидорна", "Лидорна A25", "Лидорна A40"};
 constexpr std::array<std::string_view, 9> sizes{"155",  "300",  "500",  "750", "1000",
                                                 "1250", "1500", "1750", "2000"};
@@ -25,18 +23,19 @@ constexpr std::int16_t lowest_sections = 3;
 // chosen model, rows and size, and a combination the table does not name
 // keeps the bound left from an earlier choice. A typed number beyond the
 // 16-bit range compares as its true value would. In the output direction
-// the section count is brought within the bounds.
+// the section count is brought within the bounds. A count below the lowest
+// is raised only once the person has finished typing it (the box's Leave
+// runs these limits again), so that 12 can be typed key by key.
 void apply_size_limits(calc::Form &f, calc::RadiatorBounds &b, calc::Direction direction) {
     b.UpDown_sec_Min = lowest_sections;
-    if (read_number(f.text(ctl::Sekchia)) < lowest_sections)
+    if (f.number(ctl::Sekchia) < lowest_sections && !f.editing(ctl::Sekchia))
         f.set_text(ctl::Sekchia, calc::int16_text(lowest_sections));
     const auto model = static_cast<std::int16_t>(f.at(ctl::Combo2).index);
-    const std::int16_t rows = calc::saturate_to_int16(read_number(f.text(ctl::Tip)));
-    const std::int16_t size = calc::saturate_to_int16(read_number(f.text(ctl::Combo1)));
+    const std::int16_t rows = calc::saturate_to_int16(f.number(ctl::Tip));
+    const std::int16_t size = calc::saturate_to_int16(f.number(ctl::Combo1));
     if (const auto highest = lidorna_highest_section_count(model, rows, size))
         b.UpDown_sec_Max = *highest;
-    if (direction == calc::Direction::output &&
-        read_number(f.text(ctl::Sekchia)) > b.UpDown_sec_Max)
+    if (direction == calc::Direction::output && f.number(ctl::Sekchia) > b.UpDown_sec_Max)
         f.set_text(ctl::Sekchia, calc::int16_text(b.UpDown_sec_Max));
 }
 

@@ -112,7 +112,7 @@ void MelotCalcWindow::family_picked() {
 // L_Max is set before the heights are refilled: the height pick compares
 // the length box with it.
 void MelotCalcWindow::width_picked() {
-    const double width = read_number(form().text(ctl::Combo4));
+    const double width = form().number(ctl::Combo4);
     for (const WidthRow &row : width_rows) {
         if (row.width != width)
             continue;
@@ -240,7 +240,7 @@ void MelotCalcWindow::show_max_output_hint() {
 // Without a model, with a gap beyond the 16-bit range, a head the power
 // cannot take or a largest output beyond the single range, no hint.
 std::string MelotCalcWindow::max_output_hint(Convection air) {
-    const auto gap = calc::round_to_int16(read_number(form().text(ctl::Combo9)));
+    const auto gap = calc::round_to_int16(form().number(ctl::Combo9));
     if (!gap)
         return {};
     myKof_resh = melot_grille_factor(Tip_resh, *gap, chosen_model());

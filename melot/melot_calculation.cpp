@@ -44,6 +44,7 @@ void calculate_output(const MelotInput &in, MelotResult &r, double factor) {
         r.press.refusal = *refusal;
     else
         r.press.device = std::get<calc::DeviceOutput>(output);
+    calc::mark_missing_device(r.press);
 }
 
 // Search direction: no search for a required output of 0 or less, and no

@@ -9,8 +9,6 @@
 
 namespace melot {
 
-using calc::read_number;
-
 namespace {
 
 constexpr std::string_view natural_85_prefix = "Теплоотдача прибора min ";
@@ -25,12 +23,12 @@ MelotInput MelotCalcWindow::press_input() const {
     in.model = chosen_model();
     in.fans_ticked = f.at(ctl::Check1).ticked;
     in.size_key = size_key();
-    in.height = read_number(f.text(ctl::Combo1));
-    in.box_length = read_number(f.text(ctl::Sekchia));
-    in.list_length = read_number(f.text(ctl::Combo10));
-    in.gap = read_number(f.text(ctl::Combo9));
+    in.height = f.number(ctl::Combo1);
+    in.box_length = f.number(ctl::Sekchia);
+    in.list_length = f.number(ctl::Combo10);
+    in.gap = f.number(ctl::Combo9);
     in.grille_key = Tip_resh;
-    in.required = read_number(f.text(ctl::Text1));
+    in.required = f.number(ctl::Text1);
     in.delta_t = Delta_T;
     in.exponent = Kof_N;
     in.fixed_lengths = L_Fix;

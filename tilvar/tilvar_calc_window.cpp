@@ -74,7 +74,7 @@ void TilvarCalcWindow::family_picked() {
 // In direction 0 the exchanger pick that the width makes refreshes the
 // designation.
 void TilvarCalcWindow::width_picked() {
-    const double width = calc::read_number(form().text(ctl::Combo4));
+    const double width = form().number(ctl::Combo4);
     if (const WidthLists *lists = lists_of_width(width, chosen(ctl::Combo2))) {
         if (!lists->heights.empty())
             refill(ctl::Combo1, lists->heights);

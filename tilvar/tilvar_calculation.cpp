@@ -38,6 +38,7 @@ void calculate_device_output(const TilvarInput &in, calc::ConvectorResult &press
         return;
     }
     take(press, output_at(in, press.temperature_factor, *length));
+    calc::mark_missing_device(press);
 }
 
 // A required output below 0 is no search: the line for the length 0.

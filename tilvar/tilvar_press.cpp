@@ -18,9 +18,9 @@ bool TilvarCalcWindow::calculate() {
     myPribor1 = keys.exponent;
     if (Napr_rasch == calc::Direction::output)
         update_output_designation();
-    const TilvarResult result = tilvar_calculation(
-        {Napr_rasch, keys, connection_index(f), Delta_T, calc::read_number(f.text(ctl::Sekchia)),
-         calc::read_number(f.text(ctl::Text1)), separator()});
+    const TilvarResult result =
+        tilvar_calculation({Napr_rasch, keys, connection_index(f), Delta_T, f.number(ctl::Sekchia),
+                            f.number(ctl::Text1), separator()});
     if (!show_result(result))
         return false;
     last_result = result;

@@ -30,7 +30,10 @@ constexpr std::array<MessageRule, 9> ln_own_messages{{
 }};
 
 constexpr auto ln_calc_messages = join_rules(ln_own_messages, input_error_rules, not_found_rules);
-constexpr auto ln_calc_v2_messages = join_rules(ln_own_messages, input_error_rules);
+// Edition 2 has no search, but a given device the catalogue has no output
+// for (5 columns) gives the not-found notice.
+constexpr auto ln_calc_v2_messages =
+    join_rules(ln_own_messages, input_error_rules, not_found_rules);
 
 constexpr std::array<SectionBounds, 3> ln_section_bounds{{{8, 50}, {8, 35}, {4, 16}}};
 

@@ -119,7 +119,11 @@ const std::array<PressCase, 21> press_cases{{
      .kept_exponent = fans,
      .exponent = fans,
      .not_found = true},
-    {.name = "unknown_size_outputs_0", .size_key = "200x80", .device = DeviceOutput{800, 0, 0}},
+    // A device the catalogue has no output for: the notice, and an output of 0.
+    {.name = "unknown_size_outputs_0",
+     .size_key = "200x80",
+     .not_found = true,
+     .device = DeviceOutput{800, 0, 0}},
     {.name = "other_direction_only_the_prologue", .direction = calc::direction_of_index(-1)},
     {.name = "negative_head",
      .delta_t = -20,

@@ -73,6 +73,8 @@ struct StepCase {
     std::int16_t bound;
     std::string_view result; // the box afterwards
     Expect expect;
+    // Where the system's separator changes the box afterwards: on ",".
+    std::string_view result_on_comma = {};
 };
 
 using D = StepDirection;
@@ -87,7 +89,12 @@ constexpr auto step_cases = std::to_array<StepCase>({
     {"down_below_lower", "1", D::down, 1, 3, "1", Expect::bound_message},
     {"up_half_to_even", "2.5", D::up, 1, 32, "4", Expect::written},
     {"down_half_to_even", "2.5", D::down, 1, 1, "2", Expect::written},
-    {"comma_stops_reading", "5,7", D::up, 1, 32, "6", Expect::written},
+    // A typed "," is the decimal sign on a "," system, and ends the number
+    // on a "." one; a no-break space is a blank on both.
+    {"typed_comma", "5,7", D::up, 1, 32, "6", Expect::written, "7"},
+    {"typed_comma_and_point", "1,7.5", D::up, 1, 32, "2", Expect::written, "3"},
+    {"no_break_space_inside", "1\u00A02", D::up, 1, 32, "13", Expect::written},
+    {"narrow_no_break_space_inside", "1\u202F2", D::down, 1, 3, "11", Expect::written},
     {"blank_inside", "1 2", D::up, 1, 32, "13", Expect::written},
     {"no_number_up", "", D::up, 1, 32, "1", Expect::written},
     {"no_number_down", "", D::down, 1, 3, "", Expect::bound_message},
@@ -113,7 +120,8 @@ TEST_P(StepBox, StepsWithinTheButtonsOwnBound) {
 
     step_box(window, Sekchia, c.direction, c.step, c.bound, "Граница", "Ограничение");
 
-    EXPECT_EQ(window.form().text(Sekchia), c.result);
+    EXPECT_EQ(window.form().text(Sekchia),
+              separator == ',' && !c.result_on_comma.empty() ? c.result_on_comma : c.result);
     switch (c.expect) {
     case Expect::written:
         EXPECT_TRUE(box.shown.empty());

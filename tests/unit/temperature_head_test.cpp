@@ -61,7 +61,6 @@ struct HeadCase {
 constexpr auto head_cases = std::to_array<HeadCase>({
     {"defaults", "90", "70", "20", 60.0f, "T=60 °C", "T=60 °C"},
     {"inlet_with_point", "90.5", "70", "20", 60.25f, "T=60,25 °C", "T=60.25 °C"},
-    {"inlet_with_comma", "90,5", "70", "20", 60.0f, "T=60 °C", "T=60 °C"},
     {"blank_inside", "9 0", "70", "20", 60.0f, "T=60 °C", "T=60 °C"},
     {"outlet_empty", "90", "", "20", 25.0f, "T=25 °C", "T=25 °C"},
     {"air_not_a_number", "90", "70", "abc", 80.0f, "T=80 °C", "T=80 °C"},
@@ -72,6 +71,35 @@ constexpr auto head_cases = std::to_array<HeadCase>({
     {"all_three_fractional", "95.5", "70.25", "18.3", 64.57499694824219f, "T=64,575 °C",
      "T=64.575 °C"},
 });
+
+// A typed "," is the decimal sign on a "," system and ends the number on a
+// "." one; a no-break space, as a spreadsheet writes thousands, is a blank.
+struct TypedSignCase {
+    std::string_view name;
+    std::string_view inlet;
+    float delta_t_comma, delta_t_point;
+    std::string_view comma, point;
+};
+
+constexpr auto typed_sign_cases = std::to_array<TypedSignCase>({
+    {"inlet_with_comma", "90,5", 60.25f, 60.0f, "T=60,25 °C", "T=60 °C"},
+    {"comma_and_point", "90,5.5", 60.25f, 60.0f, "T=60,25 °C", "T=60 °C"},
+    {"no_break_space", "9\u00A00", 60.0f, 60.0f, "T=60 °C", "T=60 °C"},
+    {"narrow_no_break_space", "1\u202F00", 65.0f, 65.0f, "T=65 °C", "T=65 °C"},
+});
+
+TEST(TemperatureHead, ReadsWhatIsTypedByTheSystemsDecimalSign) {
+    for (const TypedSignCase &c : typed_sign_cases)
+        for (const char separator : unit::separators) {
+            SCOPED_TRACE(std::string(c.name) + ' ' + separator);
+            NoBox box;
+            HeadWindow window(separator, box);
+            window.activate();
+            window.form().type("TxtTemp_max", c.inlet);
+            EXPECT_EQ(window.delta_t, separator == ',' ? c.delta_t_comma : c.delta_t_point);
+            EXPECT_EQ(window.form().text("Lbl_Delta_T"), separator == ',' ? c.comma : c.point);
+        }
+}
 
 class TemperatureEdits : public testing::TestWithParam<HeadCase> {};
 

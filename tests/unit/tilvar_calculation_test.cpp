@@ -73,11 +73,16 @@ const std::array<PressCase, 19> press_cases{{
      .length = 2200,
      .exponent_increment = 0.36f,
      .device = DeviceOutput{2200, 10119, 10119}}, // F = 1
-    {.name = "no_connection_outputs_0", .connection = -1, .device = DeviceOutput{500, 0, 0}},
+    // A device the catalogue has no output for: the notice, and an output of 0.
+    {.name = "no_connection_outputs_0",
+     .connection = -1,
+     .not_found = true,
+     .device = DeviceOutput{500, 0, 0}},
     {.name = "unknown_model_outputs_0",
      .exponent_key = "Тильвар 110x250 1то",
      .output_key = "Тильвар плюс 130x250 1то",
      .exponent_increment = 0,
+     .not_found = true,
      .device = DeviceOutput{500, 0, 0}},
     {.name = "search_1000",
      .direction = search,

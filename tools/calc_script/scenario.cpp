@@ -34,7 +34,11 @@ class ModelDriver : public scenario_lines::Driver {
         calc::Form &form = window_->form();
         const Control &control = form.at(name);
         if (c.word == "type") {
-            form.set_text(name, c.text);
+            form.type(name, c.text);
+        } else if (c.word == "edit") {
+            form.edit(name, c.text);
+        } else if (c.word == "leave") {
+            form.leave(name);
         } else if (c.word == "pick") {
             return pick(name, c.text);
         } else if (c.word == "click") {
@@ -56,11 +60,14 @@ class ModelDriver : public scenario_lines::Driver {
     void print(const std::string &line) override { out_ << line << '\n'; }
 
   private:
+    // A person's pick first ends an edit left open elsewhere, which may
+    // refill the list.
     Failure pick(calc::ControlName list_name, std::string_view entry) {
+        window_->form().finish_edit();
         const Control &list = window_->form().at(list_name);
         for (std::size_t i = 0; i < list.entries.size(); ++i)
             if (list.entries[i] == entry) {
-                window_->form().choose_index(list_name, static_cast<int>(i));
+                window_->form().pick(list_name, static_cast<int>(i));
                 return std::nullopt;
             }
         return list.name + " has no entry " + std::string(entry);

@@ -79,8 +79,10 @@ struct ControlCommand {
     std::string_view otherwise;
 };
 
-constexpr std::array<ControlCommand, 7> control_commands{{
+constexpr std::array<ControlCommand, 9> control_commands{{
     {"type", is_box_or_list, " is not a text box or list"},
+    {"edit", is_box_or_list, " is not a text box or list"},
+    {"leave", is_box_or_list, " is not a text box or list"},
     {"pick", is_list, " is not a list"},
     {"click", is_button, " is not a button or check box"},
     {"text", has_text, " has no text"},
