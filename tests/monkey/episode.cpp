@@ -93,6 +93,7 @@ bool Episode::possible(const Event &event) const {
         return c->kind == ControlKind::ComboBox &&
                std::find(c->entries.begin(), c->entries.end(), event.text) != c->entries.end();
     case Event::Kind::type:
+    case Event::Kind::edit:
         return c->kind == ControlKind::TextBox || c->kind == ControlKind::ComboBox;
     case Event::Kind::click:
         return c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox;
@@ -106,11 +107,14 @@ void Episode::run(const Event &event) {
     case Event::Kind::pick: {
         const auto &entries = form.at(event.control).entries;
         const auto at = std::find(entries.begin(), entries.end(), event.text);
-        form.choose_index(event.control, static_cast<int>(at - entries.begin()));
+        form.pick(event.control, static_cast<int>(at - entries.begin()));
         break;
     }
     case Event::Kind::type:
-        form.set_text(event.control, event.text);
+        form.type(event.control, event.text);
+        break;
+    case Event::Kind::edit:
+        form.edit(event.control, event.text);
         break;
     case Event::Kind::click:
         form.click(event.control);
@@ -128,10 +132,12 @@ void Episode::apply(const Event &event) {
         failure_ = Failure{"runaway", r.what};
         return;
     }
-    if (event.kind == Event::Kind::type)
+    if (event.kind == Event::Kind::type || event.kind == Event::Kind::edit)
         typed_.typed(index_of(form(), event.control), event.text);
-    if (event.control == "Combo3")
-        direction_typed_ = event.kind == Event::Kind::type;
+    // While the person is typing into the direction list, its index
+    // follows the text and the direction waits for the end of the edit.
+    const auto direction_list = form().name_of("Combo3");
+    direction_typed_ = direction_list && form().editing(*direction_list);
     check(event, before);
 }
 

@@ -6,9 +6,10 @@
 namespace monkey {
 namespace {
 
-constexpr std::array<std::pair<Event::Kind, std::string_view>, 3> words{{
+constexpr std::array<std::pair<Event::Kind, std::string_view>, 4> words{{
     {Event::Kind::pick, "pick"},
     {Event::Kind::type, "type"},
+    {Event::Kind::edit, "edit"},
     {Event::Kind::click, "click"},
 }};
 

@@ -1,6 +1,7 @@
 // One thing a person does to a window, as the scenario driver writes it:
-// pick an entry of a list, type a text into a box or a list field, click a
-// button or the check box.
+// pick an entry of a list, type a text into a box or a list field (and
+// leave it), edit one and stay in it until the next event, click a button
+// or the check box.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace monkey {
 
 struct Event {
-    enum class Kind { pick, type, click } kind;
+    enum class Kind { pick, type, edit, click } kind;
     std::string control;
     std::string text; // the entry picked or the text typed; empty for a click
 };

@@ -58,8 +58,10 @@ void lidorna_calc_invariants(const StepView &view, Failures &failures) {
     check_radiator_window(view, failures);
     check_bounds(view, failures);
     check_steppers(view, lidorna_steppers, failures);
-    // Every change of the count in the output direction raises it to 3.
-    if (view.int16("Napr_rasch") == 0 && !(view.number("Sekchia") >= 3))
+    // Every change of the count in the output direction raises it to 3,
+    // once the person has finished typing it.
+    if (view.int16("Napr_rasch") == 0 && !(view.number("Sekchia") >= 3) &&
+        !view.form().editing(*view.form().name_of("Sekchia")))
         failures.fail("sections below 3", view.text("Sekchia"));
 }
 

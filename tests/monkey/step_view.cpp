@@ -42,7 +42,7 @@ void Failures::fail(std::string_view check, std::string detail) {
 }
 
 double StepView::number(std::string_view control) const {
-    return calc::read_number(text(control));
+    return window.form().number(*window.form().name_of(control));
 }
 
 bool StepView::changed(std::string_view control) const {

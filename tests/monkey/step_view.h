@@ -43,12 +43,12 @@ struct StepView {
     const Event &event;
     const Snapshot &before;
     std::span<const ShownMessage> messages;
-    bool direction_typed; // Combo3's field typed over since its last pick
+    bool direction_typed; // Combo3 is being typed into: the edit is open
 
     const calc::Form &form() const { return window.form(); }
     bool has(std::string_view control) const { return form().find(control) != nullptr; }
     const std::string &text(std::string_view control) const { return form().text(control); }
-    double number(std::string_view control) const; // read_number of its text
+    double number(std::string_view control) const; // its text read as typed
     bool shown(std::string_view control) const { return form().at(control).visible; }
     bool changed(std::string_view control) const; // its text differs from before the event
     bool clicked(std::string_view control) const;

@@ -60,7 +60,10 @@ Event random_event(const calc::Form &form, const Corpus &corpus, Random &random)
     }
     if (roll < 65 && !t.inputs.empty()) {
         const Control &input = *one_of(t.inputs, random);
-        return {Event::Kind::type, input.name, typed_text(input, corpus, random)};
+        // Now and then the person stays in the field: the next event ends
+        // the edit.
+        const Event::Kind kind = random.below(4) == 0 ? Event::Kind::edit : Event::Kind::type;
+        return {kind, input.name, typed_text(input, corpus, random)};
     }
     const Control *calculate = form.find("cmdRaschet");
     if (roll < 80 && calculate && seen(form, *calculate))
