@@ -131,6 +131,9 @@ class Form {
     void on_change(std::string_view name, std::function<void()> handler) {
         on_change(checked(name), std::move(handler));
     }
+    void on_leave(std::string_view name, std::function<void()> handler) {
+        on_leave(checked(name), std::move(handler));
+    }
 
   private:
     Control *find_control(std::string_view name);

@@ -189,3 +189,89 @@ TEST_F(FormEvents, ClickOnAButtonRunsItsClick) {
 }
 
 } // namespace
+
+// What a person does: an edit lasts until the person leaves the field, and
+// a list field ends it holding one of its entries or what it held before.
+class PersonsEdits : public FormEvents {
+  protected:
+    PersonsEdits() {
+        form.on_leave("Text1", [this] { log.push_back("Text1 leave " + state("Text1")); });
+        fill_sizes();
+        form.choose_index("Combo1", 0);
+        log.clear();
+    }
+};
+
+TEST_F(PersonsEdits, AKeystrokeInABoxRunsItsChangeAndItsLeaveWaitsForTheEnd) {
+    form.edit("Text1", "1");
+    form.edit("Text1", "12");
+    EXPECT_TRUE(form.editing(*form.name_of("Text1")));
+    form.leave("Text1");
+    form.leave("Text1"); // no edit open: nothing
+    EXPECT_EQ(log, (Log{"Text1 change 1", "Text1 change 12", "Text1 leave 12"}));
+    EXPECT_FALSE(form.editing(*form.name_of("Text1")));
+}
+
+struct LeaveCase {
+    std::string_view name;
+    std::string_view typed;
+    std::string_view text_after;
+    int index_after;
+    bool clicked;
+};
+
+constexpr auto leave_cases = std::to_array<LeaveCase>({
+    {"an_entry_is_picked", "750", "750", 2, true},
+    {"another_text_is_put_back", "600", "300", 0, false},
+    {"an_entry_with_a_blank_is_another_text", "750 ", "300", 0, false},
+    {"the_text_it_held_runs_nothing", "300", "300", 0, false},
+});
+
+class ListLeave : public PersonsEdits, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ListLeave, TakesOnlyTheListsEntries) {
+    const LeaveCase &c = GetParam();
+    form.edit("Combo1", c.typed);
+    EXPECT_EQ(form.text("Combo1"), c.typed) << "while typing the field holds the text";
+    EXPECT_TRUE(log.empty()) << "typing into a list runs nothing";
+    form.leave("Combo1");
+    EXPECT_EQ(form.text("Combo1"), c.text_after);
+    EXPECT_EQ(form.at("Combo1").index, c.index_after);
+    EXPECT_EQ(log, c.clicked ? Log{"Combo1 click 750 #2"} : Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListLeave, testing::ValuesIn(leave_cases), unit::CaseName{});
+
+TEST_F(PersonsEdits, AnyOtherActionEndsAnOpenEditFirst) {
+    form.edit("Combo1", "500");
+    form.click("Command1");
+    form.edit("Text1", "7");
+    form.edit("Text2", "5");
+    form.pick("Combo1", 2);
+    EXPECT_EQ(log, (Log{"Combo1 click 500 #1", "Command1 click +", "Text1 change 7",
+                        "Text1 leave 7", "Text2 change 5", "Combo1 click 750 #2"}));
+}
+
+TEST_F(PersonsEdits, TypingIsAnEditAndItsEnd) {
+    form.type("Text1", "80");
+    form.type("Combo1", "900");
+    EXPECT_EQ(log, (Log{"Text1 change 80", "Text1 leave 80"}));
+    EXPECT_EQ(form.text("Combo1"), "300");
+}
+
+TEST_F(PersonsEdits, TabsAndLineEndsNeverEnterAField) {
+    form.edit("Text1", "1\t2\r\n");
+    EXPECT_EQ(form.text("Text1"), "12");
+    form.type("Combo1", "500\t");
+    EXPECT_EQ(form.text("Combo1"), "500");
+}
+
+TEST_F(PersonsEdits, ACopyKeepsTheOpenEditWithoutTheHandlers) {
+    form.edit("Combo1", "750");
+    Form copy(form);
+    EXPECT_TRUE(copy.editing(*copy.name_of("Combo1")));
+    copy.leave("Combo1");
+    EXPECT_EQ(copy.at("Combo1").index, 2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(form.editing(*form.name_of("Combo1"))) << "the original's edit stays open";
+}
