@@ -18,13 +18,23 @@ bool is_field(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
 }
 
-// A field holds one line: tabs and line ends are dropped.
+bool starts_character(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// A field holds one line of at most longest_field_text characters: tabs,
+// line ends and NULs are dropped, and what is past the limit.
 std::string one_line(std::string_view text) {
     std::string line;
-    line.reserve(text.size());
-    for (const char c : text)
-        if (c != '\t' && c != '\n' && c != '\r')
-            line += c;
+    line.reserve(std::min(text.size(), 4 * Form::longest_field_text));
+    std::size_t characters = 0;
+    for (const char c : text) {
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\0')
+            continue;
+        if (starts_character(c) && ++characters > Form::longest_field_text)
+            break;
+        line += c;
+    }
     return line;
 }
 

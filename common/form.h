@@ -87,8 +87,12 @@ class Form {
     void set_visible(ControlName name, bool visible) { at(name).visible = visible; }
     void move(ControlName name, int left, int top);
 
-    // What a person does. A tab or line end typed or pasted into a field is
-    // dropped: every field holds one line.
+    // The longest text, in characters, that a person can put into a box or
+    // list field; the rest of a longer paste is dropped, in every edition.
+    static constexpr std::size_t longest_field_text = 32767;
+
+    // What a person does. A tab, line end or NUL typed or pasted into a
+    // field is dropped: every field holds one line.
     void edit(ControlName field, std::string_view text);
     void leave(ControlName field);
     void type(ControlName field, std::string_view text);

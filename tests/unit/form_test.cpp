@@ -275,3 +275,18 @@ TEST_F(PersonsEdits, ACopyKeepsTheOpenEditWithoutTheHandlers) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(form.editing(*form.name_of("Combo1"))) << "the original's edit stays open";
 }
+
+TEST_F(PersonsEdits, AFieldTakesTheLongestTextOfTheModelInWholeCharacters) {
+    const std::string cyrillic = "Ж"; // two bytes a character
+    std::string long_text;
+    for (std::size_t i = 0; i < Form::longest_field_text + 10; ++i)
+        long_text += cyrillic;
+    form.edit("Text1", long_text);
+    const std::string &kept = form.text("Text1");
+    EXPECT_EQ(kept.size(), 2 * Form::longest_field_text);
+    EXPECT_EQ(kept.substr(kept.size() - 2), cyrillic);
+    form.edit("Text1", std::string("1\0"
+                                   "2",
+                                   3));
+    EXPECT_EQ(form.text("Text1"), "12") << "a NUL is dropped";
+}
