@@ -1,4 +1,4 @@
-// The scenario lines of the drivers' contract (../shared/calc_script.md)
+// The scenario lines of the drivers' contract (docs/scenario-language.md)
 // and what the drivers print, by its rules, whatever the drivers drive:
 // the window models headless (calc_script) or the real Win32 windows
 // (win_script). The rules of the lines, the window-level variables, the

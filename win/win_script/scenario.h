@@ -1,5 +1,5 @@
 // A scenario run against the real Win32 window of a program: the commands
-// of the scenario driver's contract (../shared/calc_script.md) done with
+// of the scenario driver's contract (docs/scenario-language.md) done with
 // the mouse and the keyboard on the window's own controls, and what the
 // controls show read back from them.
 #pragma once
