@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
@@ -38,8 +39,16 @@ class EditEnd : public QObject {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == &field_ && ends_edit(*event))
+        if (watched != &field_)
+            return false;
+        if (ends_edit(*event))
             ended_();
+        // A committed composition ends the edit once the field has taken
+        // its text as one edit.
+        if (event->type() == QEvent::InputMethod &&
+            !static_cast<const QInputMethodEvent *>(event)->commitString().isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { ended_(); }, Qt::QueuedConnection);
         return false; // the field still handles the key or the focus change
     }
 

@@ -2,8 +2,9 @@
 // sees it: the focus leaves it (Tab, Shift+Tab, a click on another control
 // or on the window, the window losing the focus), or Enter is pressed in
 // it. A drop-down or context menu opened over the field takes the focus
-// only for a while: the person is still in the field. The end of an
-// input-method composition is typing, reported through the field's edits.
+// only for a while: the person is still in the field. What an input method
+// commits is one edit, through the field's edits, and its commit then ends
+// the edit, as in every edition.
 #pragma once
 
 #include <functional>

@@ -47,8 +47,10 @@ using calc::Control;
 using calc::ControlKind;
 
 // The keys that close the window, wherever the focus is in it.
-constexpr std::array<QKeyCombination, 3> closing_keys{QKeyCombination(Qt::Key_Escape),
-                                                      Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W};
+// Escape is not among them: it closes an open list, a message box, a menu
+// or a dialog, never the window.
+constexpr std::array<QKeyCombination, 2> closing_keys{QKeyCombination(Qt::CTRL | Qt::Key_Q),
+                                                      Qt::CTRL | Qt::Key_W};
 
 double screen_dots_per_inch() {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -192,7 +194,11 @@ void FormView::add_window_keys() {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
                 &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { show_about(*this, summary_); });
+            &FormView::show_about_box);
+}
+
+void FormView::show_about_box() {
+    show_about(*this, summary_);
 }
 
 QRect FormView::rect_of(const Control &control) const {

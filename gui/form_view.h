@@ -51,6 +51,8 @@ class FormView : public QWidget {
 
     // What the program calculates, in one line, for the «О программе» box.
     void set_summary(QString summary) { summary_ = std::move(summary); }
+    // «О программе»: what the program is (F1).
+    void show_about_box();
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every widget as the model holds them; feeds nothing back.

@@ -103,7 +103,9 @@ bool SheetActions::eventFilter(QObject *watched, QEvent *event) {
     const auto *key = static_cast<QKeyEvent *>(event);
     // Where the system makes no context menu of the Menu key itself (it
     // does under X11, and the key then goes to the open menu).
-    if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
+    const bool menu_key = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+    const bool shift_f10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    if (menu_key || shift_f10) {
         const auto *widget = qobject_cast<const QWidget *>(watched);
         show_menu(watched, widget ? widget->mapToGlobal(widget->rect().center()) : QPoint());
         return true;
@@ -126,6 +128,10 @@ void SheetActions::show_menu(QObject *under, const QPoint &global_position) {
     // desktop's.
     menu->setPalette(view_.palette());
     menu->addActions({copy_, regimes_, print_});
+    menu->addSeparator();
+    // F1 is the window's own key; the menu only names it.
+    QAction *about = menu->addAction(QStringLiteral("О программе\tF1"));
+    connect(about, &QAction::triggered, &view_, &FormView::show_about_box);
     menu->exec(global_position);
 }
 

@@ -254,9 +254,9 @@ TEST(LeavingTheBox, NotByTheProgramsMessageBox) {
     EXPECT_EQ(w.focused_control(), "Sekchia");
 }
 
-// A composition of an input method is typing: what it commits is one edit,
-// and the person is still in the box; what is being composed is no edit.
-TEST(InputMethod, ACommittedCompositionIsTypingNotTheEndOfTheEdit) {
+// What an input method commits is one edit, and its commit ends the edit,
+// as in every edition; what is being composed is no edit.
+TEST(InputMethod, ACommittedCompositionIsOneEditAndItsEnd) {
     ShownWindow w(window_of("lidorna_calc"), ',');
     enter_field(w, "Sekchia");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
@@ -270,18 +270,17 @@ TEST(InputMethod, ACommittedCompositionIsTypingNotTheEndOfTheEdit) {
     QInputMethodEvent committed;
     committed.setCommitString(QStringLiteral("12"));
     QApplication::sendEvent(box, &committed);
+    QCoreApplication::processEvents();
     EXPECT_EQ(box->text(), "12");
     EXPECT_EQ(form.text("Sekchia"), "12");
-    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_FALSE(form.editing(*form.name_of("Sekchia")));
 
-    QInputMethodEvent composing_more(QStringLiteral("0"), {});
-    QApplication::sendEvent(box, &composing_more);
-    QInputMethodEvent cancelled;
-    QApplication::sendEvent(box, &cancelled);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(form.text("Sekchia"), "1"); // not raised: the edit is open
-    press_keys("\t");
-    EXPECT_EQ(w.text("Sekchia"), "3");
+    QInputMethodEvent committed_one;
+    committed_one.setCommitString(QStringLiteral("1"));
+    box->selectAll();
+    QApplication::sendEvent(box, &committed_one);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.text("Sekchia"), "3") << "a finished 1 is raised";
     EXPECT_TRUE(w.boxes().empty());
 }
 

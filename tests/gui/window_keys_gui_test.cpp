@@ -1,8 +1,8 @@
-// The window's own keys in every program's view, offscreen: Escape, Ctrl+Q
-// and Ctrl+W close the window wherever the focus is (an open drop-down
-// list takes Escape for itself); F1 opens the «О программе» box with the
-// program's name, its version and the window's caption, and the window
-// stays as it was.
+// The window's own keys in every program's view, offscreen and on a real X
+// server: Ctrl+Q and Ctrl+W close the window wherever the focus is; Escape
+// never does (it closes an open list, a message box, a menu or a dialog);
+// F1 opens the «О программе» box with the program's name, its version and
+// the window's caption, and the window stays as it was.
 #include "gui_test_support.h"
 #include "programs.h"
 #include "registry_windows.h"
@@ -34,9 +34,6 @@ struct KeyCase {
 };
 
 const std::array closing_cases{
-    KeyCase{"escape_in_a_box", "ln_calc", "Sekchia", Qt::Key_Escape, Qt::NoModifier},
-    KeyCase{"escape_in_a_list", "lidorna_calc", "Combo1", Qt::Key_Escape, Qt::NoModifier},
-    KeyCase{"escape_on_a_button", "ln_calc_v2", "cmdRaschet", Qt::Key_Escape, Qt::NoModifier},
     KeyCase{"ctrl_q_in_a_box", "melot_calc", "TxtTemp_voz", Qt::Key_Q, Qt::ControlModifier},
     KeyCase{"ctrl_q_in_a_list", "ln_calc", "Combo2", Qt::Key_Q, Qt::ControlModifier},
     KeyCase{"ctrl_w_in_a_list", "tilvar_calc", "Combo6", Qt::Key_W, Qt::ControlModifier},
@@ -75,6 +72,48 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClosingKey, testing::ValuesIn(closing_cases),
                          [](const testing::TestParamInfo<KeyCase> &info) {
                              return std::string(info.param.name);
                          });
+
+const std::array escape_cases{
+    KeyCase{"in_a_box", "ln_calc", "Sekchia", Qt::Key_Escape, Qt::NoModifier},
+    KeyCase{"in_a_list", "lidorna_calc", "Combo1", Qt::Key_Escape, Qt::NoModifier},
+    KeyCase{"on_a_button", "ln_calc_v2", "cmdRaschet", Qt::Key_Escape, Qt::NoModifier},
+};
+
+class EscapeKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(EscapeKey, KeepsTheWindow) {
+    const KeyCase &c = GetParam();
+    ShownWindow w(window_of(c.program), ',');
+    show_with_focus(w, c.focus);
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_TRUE(w.view().isVisible());
+    EXPECT_EQ(w.focused_control(), c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EscapeKey, testing::ValuesIn(escape_cases),
+                         [](const testing::TestParamInfo<KeyCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// Escape in an open drop-down list, again and again, in every program: the
+// list closes and the window stays.
+TEST(WindowKeys, EscapeInAnOpenListTwentyTimesKeepsEveryWindow) {
+    for (const std::string_view program : program_names()) {
+        SCOPED_TRACE(std::string(program));
+        ShownWindow w(window_of(program), ',');
+        show_with_focus(w, "Combo1");
+        auto *list = w.get<QComboBox>("Combo1");
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            QWidget *drop_down = QApplication::activePopupWidget();
+            ASSERT_NE(drop_down, nullptr) << "try " << i;
+            QTest::keyClick(drop_down, Qt::Key_Escape);
+            QTest::qWait(10);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "try " << i;
+            ASSERT_TRUE(w.view().isVisible()) << "try " << i;
+        }
+    }
+}
 
 TEST(WindowKeys, EscapeInAnOpenListClosesTheListOnly) {
     ShownWindow w(window_of("ln_calc"), ',');
