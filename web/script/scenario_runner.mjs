@@ -178,7 +178,7 @@ export class ScenarioRunner {
         if (kind !== 'textbox' && kind !== 'combobox') throw new Refused(`${name} is not a text box or list`);
         if (!control.seen) throw new Refused(`${name} is hidden`);
         await this.leaveOther(name);
-        await this.edit(name, kind, c.text);
+        await this.edit(name, c.text);
         await this.answerMessages();
         if (c.word === 'type') await this.leave(name);
         return undefined;
@@ -236,7 +236,7 @@ export class ScenarioRunner {
   // One edit of the whole text: the field focused, all of it selected and
   // replaced at once (an empty text deletes the selection); the person
   // stays in the field.
-  async edit(name, kind, text) {
+  async edit(name, text) {
     const field = this.field(name);
     await field.focus();
     this.inField = name;
