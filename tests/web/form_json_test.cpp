@@ -100,7 +100,7 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         font +
         R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
         R"("palette":{"0":"#c8c8c8","5":"#ffffff","8":"#000000","13":"#308cc6","14":"#ffffff","15":"#efefef","16":"#9f9f9f","17":"#bebebe","18":"#000000","20":"#ffffff","21":"#767676","22":"#cacaca","23":"#000000","24":"#ffffdc"},)"
-        R"("calculate":"cmdRaschet","messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
+        R"("calculate":"cmdRaschet","editing":null,"messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
 }
 
@@ -128,7 +128,7 @@ TEST(ChangedControls, CarryWhatTheEventChangedAndTheControlItWasFedTo) {
     const std::string opened = changes.opened(form, {});
     EXPECT_EQ(opened, web::snapshot_json(form, {}));
 
-    EXPECT_EQ(changes.changed(form, {}, ""), R"({"controls":[],"messages":[]})");
+    EXPECT_EQ(changes.changed(form, {}, ""), R"({"controls":[],"editing":null,"messages":[]})");
 
     form.set_text("Label1", "2. Ширина");
     form.set_ticked("Check1", false);
@@ -138,14 +138,31 @@ TEST(ChangedControls, CarryWhatTheEventChangedAndTheControlItWasFedTo) {
     EXPECT_NE(answer.find(R"("ticked":false})"), std::string::npos) << answer;
     EXPECT_EQ(answer.find(R"("layer")"), std::string::npos) << answer;
     EXPECT_EQ(answer.find(R"("tab")"), std::string::npos) << answer;
-    EXPECT_NE(answer.find(R"(],"messages":[{"code":48,"title":"Окно","text":"Текст"}]})"),
-              std::string::npos)
+    EXPECT_NE(
+        answer.find(R"(],"editing":null,"messages":[{"code":48,"title":"Окно","text":"Текст"}]})"),
+        std::string::npos)
         << answer;
 
     EXPECT_EQ(names_in(changes.changed(form, {}, "")), std::vector<std::string>{});
     form.set_visible("Frame1", false);
     EXPECT_EQ(names_in(changes.changed(form, {}, "Check1")),
               (std::vector<std::string>{"Frame1", "Check1"}));
+}
+
+// The field whose edit the person left open is named in the answer until
+// the edit ends, so that the page reports its end once.
+TEST(ChangedControls, NameTheFieldWhoseEditIsOpen) {
+    calc::Form form(rows);
+    form.add_item("Combo1", "500");
+    web::ChangedControls changes;
+    form.edit("Combo1", "50");
+    EXPECT_NE(changes.opened(form, {}).find(R"("editing":"Combo1",)"), std::string::npos);
+    form.edit("Combo1", "500");
+    EXPECT_NE(changes.changed(form, {}, "Combo1").find(R"(],"editing":"Combo1","messages":[])"),
+              std::string::npos);
+    form.leave("Combo1");
+    EXPECT_NE(changes.changed(form, {}, "Combo1").find(R"(],"editing":null,"messages":[])"),
+              std::string::npos);
 }
 
 // A regime whose press showed a box keeps the box's code and its text whole.

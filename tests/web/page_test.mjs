@@ -2,9 +2,10 @@
 // per program, the window opens with its activation state; a change typed
 // key by key and a pick from the drop-down update it; a message box
 // appears and closes; Enter presses the calculate button. Then what every
-// page shares: the lists' keys, Tab order, the separator rule, the narrow
-// screen (a phone's too) and its boxes, text from an input method, nothing
-// fetched from elsewhere, working offline, the index page.
+// page shares: the lists' keys, Tab order, a field's edit and its end, the
+// separator rule, the narrow screen (a phone's too) and its boxes, text
+// from an input method, nothing fetched from elsewhere, working offline,
+// the index page.
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line).
@@ -103,6 +104,46 @@ async function typeKeys(page, field, text) {
   await field.click();
   await page.keyboard.press('Control+A');
   await page.keyboard.type(text);
+}
+
+// An init script: every edit, leave, pick and click the page feeds the
+// module, as [event, name, text or index], in globalThis.moduleCalls. The
+// module's loader sets each exported function on its module object (first
+// a stub, then the WebAssembly function itself): a setter on the object
+// prototype catches the first and keeps a recording wrapper in front of
+// whatever is set after it.
+function recordModuleCalls() {
+  const fed = { _calc_edit: 'edit', _calc_leave: 'leave', _calc_pick: 'pick', _calc_click: 'click' };
+  globalThis.moduleCalls = [];
+  const record = (module, event, [control, argument]) => {
+    const memory = Object.values(module.asm).find((value) => value instanceof WebAssembly.Memory);
+    const text = (pointer) => {
+      const bytes = new Uint8Array(memory.buffer, pointer);
+      return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+    };
+    const call = [event, text(control)];
+    if (event === 'edit') call.push(text(argument));
+    if (event === 'pick') call.push(argument);
+    globalThis.moduleCalls.push(call);
+  };
+  for (const [name, event] of Object.entries(fed))
+    Object.defineProperty(Object.prototype, name, {
+      configurable: true,
+      set(first) {
+        let current = first;
+        const module = this;
+        Object.defineProperty(module, name, {
+          configurable: true,
+          get: () => (...args) => {
+            record(module, event, args);
+            return current(...args);
+          },
+          set: (next) => {
+            current = next;
+          },
+        });
+      },
+    });
 }
 
 describe('every program has its page test', () => {
@@ -232,6 +273,136 @@ describe('every page', () => {
       '1. Количество колонок по глубине (1...4)',
     );
     await page.close();
+  });
+
+  // lidorna_calc raises a section count below 3 to 3 when the edit of its
+  // box ends, not while it is typed; ln_calc's size list takes only its
+  // entries when the edit ends. The page feeds each key as an edit and
+  // the end of the edit once, however it ends, and never for a field the
+  // person did not edit.
+  describe('a field\'s edit and its end', () => {
+    let own;
+    before(async () => {
+      own = await newContext(browser);
+      await own.addInitScript(recordModuleCalls);
+    });
+    after(() => own.close());
+    const calls = (page) => page.evaluate(() => globalThis.moduleCalls.splice(0));
+
+    async function keys(page, field, ...pressed) {
+      await field.click();
+      await page.keyboard.press('Control+A');
+      for (const key of pressed) await page.keyboard.press(key);
+      await ready(page);
+    }
+
+    test('keys typed into a box are edits, Tab ends them, and a box left unedited reports nothing', async () => {
+      const page = await openPage(own, 'lidorna_calc');
+      const sections = control(page, 'Sekchia');
+      await calls(page);
+      await keys(page, sections, '1');
+      assert.equal(await sections.inputValue(), '1');
+      await keys(page, sections, '1', '2', 'Tab');
+      assert.equal(await sections.inputValue(), '12');
+      assert.deepEqual(await calls(page), [
+        ['edit', 'Sekchia', '1'],
+        ['edit', 'Sekchia', '1'],
+        ['edit', 'Sekchia', '12'],
+        ['leave', 'Sekchia'],
+      ]);
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(await sections.evaluate((box) => box === document.activeElement), true);
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await calls(page), []);
+      await keys(page, sections, '1', 'Tab');
+      assert.equal(await sections.inputValue(), '3');
+      assert.match(await shownText(page, 'cmdRaschet'), /Лидорна 1-155-3$/);
+      assert.deepEqual(await calls(page), [['edit', 'Sekchia', '1'], ['leave', 'Sekchia']]);
+      await page.close();
+    });
+
+    test('a press of a button and Enter end the edit, once', async () => {
+      const page = await openPage(own, 'lidorna_calc');
+      const sections = control(page, 'Sekchia');
+      await keys(page, sections, '1');
+      await control(page, 'cmdRaschet').click();
+      await ready(page);
+      assert.equal(await sections.inputValue(), '3');
+      assert.equal(await shownText(page, 'Label5'), 'Теплоотдача прибора Лидорна 1-155-3=98 вт.');
+      assert.deepEqual((await calls(page)).slice(-3), [['edit', 'Sekchia', '1'], ['leave', 'Sekchia'], ['click', 'cmdRaschet']]);
+      await keys(page, sections, '1', 'Enter', 'Tab');
+      assert.equal(await sections.inputValue(), '3');
+      assert.deepEqual(await calls(page), [['edit', 'Sekchia', '1'], ['click', 'cmdRaschet']]);
+      await page.close();
+    });
+
+    test('a size the list has no entry for goes back when the edit ends; a pick ends the edit itself', async () => {
+      const page = await openPage(own, 'ln_calc');
+      const field = control(page, 'Combo1').locator('.combo-field');
+      const chosen = page.locator('[data-list-of="Combo1"] [aria-selected="true"]');
+      await keys(page, field, '6', '0', '0');
+      assert.equal(await field.inputValue(), '600');
+      await page.keyboard.press('Tab');
+      await ready(page);
+      assert.equal(await field.inputValue(), '300');
+      assert.equal(await chosen.textContent(), '300');
+      await keys(page, field, '5');
+      await control(page, 'Combo1').locator('.combo-arrow').click();
+      await page.locator('#list-Combo1-2').click();
+      await ready(page);
+      await page.keyboard.press('Tab');
+      assert.equal(await field.inputValue(), '750');
+      assert.match(await shownText(page, 'cmdRaschet'), /ЛН 1-750-8$/);
+      assert.deepEqual((await calls(page)).slice(-6), [
+        ['edit', 'Combo1', '6'],
+        ['edit', 'Combo1', '60'],
+        ['edit', 'Combo1', '600'],
+        ['leave', 'Combo1'],
+        ['edit', 'Combo1', '5'],
+        ['pick', 'Combo1', 2],
+      ]);
+      await page.close();
+    });
+
+    // A tab or line end pasted into a box is dropped; a key inside the
+    // text leaves the caret where the person put it (sections up to 32).
+    test('a paste shows the text without its tab and line end, and the caret stays put', async () => {
+      const page = await openPage(own, 'lidorna_calc');
+      const sections = control(page, 'Sekchia');
+      await page.evaluate(() => navigator.clipboard.writeText('1\t2\n'));
+      await keys(page, sections, 'Control+V');
+      assert.equal(await sections.inputValue(), '12');
+      await page.keyboard.press('Home');
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.press('3');
+      await ready(page);
+      assert.equal(await sections.inputValue(), '32');
+      assert.deepEqual(await sections.evaluate((box) => [box.selectionStart, box.selectionEnd]), [1, 1]);
+      await page.keyboard.press('Tab');
+      await ready(page);
+      assert.equal(await sections.inputValue(), '32');
+      await page.close();
+    });
+
+    // A box a keystroke raises keeps the edit open: the focus comes back
+    // to the field, and Tab then ends the edit.
+    test('a message box an edit raises does not end the edit', async () => {
+      const page = await openPage(own, 'ln_calc_v2', '.');
+      const columns = control(page, 'Tip');
+      await columns.click();
+      await page.keyboard.press('Control+A');
+      await page.keyboard.press('7');
+      await page.locator('dialog.message[open]').waitFor();
+      await page.keyboard.press('Enter');
+      await ready(page);
+      assert.equal(await columns.evaluate((box) => box === document.activeElement), true);
+      assert.deepEqual(await calls(page), [['edit', 'Tip', '7']]);
+      await page.keyboard.press('Tab');
+      await ready(page);
+      assert.deepEqual(await calls(page), [['leave', 'Tip']]);
+      await page.close();
+    });
   });
 
   test('F1 tells what the program is, and the box closes with Escape', async () => {

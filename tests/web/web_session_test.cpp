@@ -93,15 +93,54 @@ TEST(WebSession, EachEventAnswersWithItsOwnMessages) {
     EXPECT_EQ(session.form().text("Tip"), "5");
 }
 
+// What the person types waits for the end of the edit where the window
+// says so: lidorna_calc raises a section count below 3 only as the edit of
+// the box ends, and a size list takes only its entries then (ln_calc:
+// "600" goes back to the size it held, "750" is picked with its Click and
+// names the device). A pick ends an open edit first.
+TEST(WebSession, EditsEndWhenThePersonLeavesTheField) {
+    WebSession lidorna;
+    ASSERT_TRUE(lidorna.open("lidorna_calc", ','));
+    EXPECT_TRUE(lidorna.edit("Sekchia", "1").error.empty());
+    EXPECT_EQ(lidorna.form().text("Sekchia"), "1");
+    EXPECT_TRUE(lidorna.form().editing(*lidorna.form().name_of("Sekchia")));
+    EXPECT_TRUE(lidorna.leave("Sekchia").error.empty());
+    EXPECT_EQ(lidorna.form().text("Sekchia"), "3");
+    EXPECT_FALSE(lidorna.form().editing(*lidorna.form().name_of("Sekchia")));
+    lidorna.type("Sekchia", "12");
+    EXPECT_EQ(lidorna.form().text("Sekchia"), "12");
+    lidorna.type("Sekchia", "1");
+    EXPECT_EQ(lidorna.form().text("Sekchia"), "3");
+    lidorna.edit("Sekchia", "2");
+    lidorna.pick("Combo1", index_of(lidorna, "Combo1", "300"));
+    EXPECT_EQ(lidorna.form().text("Sekchia"), "3");
+    EXPECT_EQ(lidorna.form().text("Combo1"), "300");
+
+    WebSession ln;
+    ASSERT_TRUE(ln.open("ln_calc", ','));
+    ln.type("Combo1", "600");
+    EXPECT_EQ(ln.form().text("Combo1"), "300");
+    EXPECT_EQ(ln.form().at("Combo1").index, 0);
+    ln.edit("Combo1", "750");
+    EXPECT_EQ(ln.form().text("cmdRaschet"),
+              "Произвести расчёт теплопроизводительности прибора ЛН 1-300-8");
+    ln.leave("Combo1");
+    EXPECT_EQ(ln.form().at("Combo1").index, 2);
+    EXPECT_EQ(ln.form().text("cmdRaschet"),
+              "Произвести расчёт теплопроизводительности прибора ЛН 1-750-8");
+}
+
 struct RefusedCase {
     std::string_view name;
-    std::string_view event; // type, pick or click
+    std::string_view event; // edit, leave, type, pick or click
     std::string_view control;
     int index;
 };
 
 constexpr RefusedCase refused_cases[] = {
     {"type_into_a_label", "type", "Label5", 0},
+    {"edit_a_button", "edit", "cmdRaschet", 0},
+    {"leave_a_missing_control", "leave", "Text9", 0},
     {"type_into_a_missing_control", "type", "Text9", 0},
     {"pick_from_a_text_box", "pick", "Sekchia", 0},
     {"pick_before_the_first_entry", "pick", "Combo1", -1},
@@ -117,9 +156,11 @@ TEST_P(Refused, LeavesTheWindowAlone) {
     WebSession session;
     ASSERT_TRUE(session.open("ln_calc", ','));
     const std::string before = session.form().text("Sekchia") + session.form().text("Combo1");
-    const web::Outcome outcome = c.event == "type"   ? session.type(c.control, "x")
-                                 : c.event == "pick" ? session.pick(c.control, c.index)
-                                                     : session.click(c.control);
+    const web::Outcome outcome = c.event == "type"    ? session.type(c.control, "x")
+                                 : c.event == "edit"  ? session.edit(c.control, "x")
+                                 : c.event == "leave" ? session.leave(c.control)
+                                 : c.event == "pick"  ? session.pick(c.control, c.index)
+                                                      : session.click(c.control);
     EXPECT_FALSE(outcome.error.empty());
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(session.form().text("Sekchia") + session.form().text("Combo1"), before);

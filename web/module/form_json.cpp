@@ -248,6 +248,18 @@ void write_message(Writer &w, const Message &m) {
     w.string(m.text) << '}';
 }
 
+// The field whose edit the person left open, or null: the page reports
+// the end of an edit only while it is open.
+void write_editing(Writer &w, const calc::Form &form) {
+    w << "\"editing\":";
+    for (const Control &c : form.controls())
+        if (const auto name = form.name_of(c.name); name && form.editing(*name)) {
+            w.string(c.name) << ',';
+            return;
+        }
+    w << "null,";
+}
+
 void write_messages(Writer &w, const std::vector<Message> &messages) {
     w << "\"messages\":[";
     for (std::size_t i = 0; i < messages.size(); ++i) {
@@ -340,6 +352,7 @@ std::string ChangedControls::changed(const calc::Form &form, const std::vector<M
         kept_[i].state = std::move(state);
     }
     w << "],";
+    write_editing(w, form);
     write_messages(w, messages);
     return out;
 }
@@ -397,6 +410,7 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
     w << ",\"calculate\":";
     w.string(calc::ctl::cmdRaschet.view());
     w << ',';
+    write_editing(w, form);
     write_messages(w, messages);
     return out;
 }

@@ -6,8 +6,9 @@
 // other (layer), the order Tab goes (tab), and a label's free right edge and
 // whether it wraps its caption, the label that names a box or list for a
 // screen reader (named_by), the colours (system colours by index) and the
-// window's palette of their values; and the name of the calculate button,
-// which Enter presses. The window opens with the whole snapshot; after an
+// window's palette of their values; the name of the calculate button,
+// which Enter presses; and the field whose edit the person left open
+// (editing, or null). The window opens with the whole snapshot; after an
 // event the answer holds the controls whose state changed (ChangedControls),
 // as the view builds the window, its layers and Tab order once, as the
 // desktop does.
@@ -28,8 +29,8 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
 
 // What the page shows of each control, as last written to it, so that the
 // answer to an event carries only the controls whose state the event
-// changed: {"controls": [...], "messages": [...]}, each control as in the
-// snapshot but without its layer and Tab place.
+// changed: {"controls": [...], "editing", "messages": [...]}, each control
+// as in the snapshot but without its layer and Tab place.
 class ChangedControls {
   public:
     ChangedControls();

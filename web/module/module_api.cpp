@@ -55,6 +55,17 @@ EMSCRIPTEN_KEEPALIVE const char *calc_open(const char *program, int separator) {
 }
 
 // Each event answers with the controls it changed (see form_json.h).
+// A keystroke or paste in a box or list field: its whole new text.
+EMSCRIPTEN_KEEPALIVE const char *calc_edit(const char *name, const char *text) {
+    return answer(module().session.edit(name, text), name);
+}
+
+// The end of the edit of the field.
+EMSCRIPTEN_KEEPALIVE const char *calc_leave(const char *name) {
+    return answer(module().session.leave(name), name);
+}
+
+// An edit of the whole text, ended.
 EMSCRIPTEN_KEEPALIVE const char *calc_type(const char *name, const char *text) {
     return answer(module().session.type(name, text), name);
 }

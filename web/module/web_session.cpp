@@ -41,11 +41,31 @@ const calc::Control *WebSession::control(std::string_view name) const {
     return window_ ? window_->form().find(name) : nullptr;
 }
 
-Outcome WebSession::type(std::string_view name, std::string_view text) {
+std::optional<std::string> WebSession::field_refusal(std::string_view name) const {
     const calc::Control *c = control(name);
     if (!c || (c->kind != ControlKind::TextBox && c->kind != ControlKind::ComboBox))
-        return refused(std::string(name) + " is not a text box or list");
-    window_->form().set_text(name, text);
+        return std::string(name) + " is not a text box or list";
+    return std::nullopt;
+}
+
+Outcome WebSession::edit(std::string_view name, std::string_view text) {
+    if (auto reason = field_refusal(name))
+        return refused(std::move(*reason));
+    window_->form().edit(name, text);
+    return {{}, message_box_.take()};
+}
+
+Outcome WebSession::leave(std::string_view name) {
+    if (auto reason = field_refusal(name))
+        return refused(std::move(*reason));
+    window_->form().leave(name);
+    return {{}, message_box_.take()};
+}
+
+Outcome WebSession::type(std::string_view name, std::string_view text) {
+    if (auto reason = field_refusal(name))
+        return refused(std::move(*reason));
+    window_->form().type(name, text);
     return {{}, message_box_.take()};
 }
 
@@ -55,7 +75,7 @@ Outcome WebSession::pick(std::string_view name, int index) {
         return refused(std::string(name) + " is not a list");
     if (index < 0 || index >= static_cast<int>(c->entries.size()))
         return refused(std::string(name) + " has no entry " + std::to_string(index));
-    window_->form().choose_index(name, index);
+    window_->form().pick(name, index);
     return {{}, message_box_.take()};
 }
 

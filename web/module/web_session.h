@@ -30,12 +30,19 @@ class WebSession {
     const std::string &program() const { return program_; }
     Outcome activation() { return {{}, message_box_.take()}; }
 
-    // The whole text of a text box or list field replaced by one edit.
+    // A person's keystroke or paste in a text box or list field: its whole
+    // new text, the person still in the field.
+    Outcome edit(std::string_view name, std::string_view text);
+    // The end of the person's edit of the field (Tab, Enter, a click
+    // elsewhere); nothing when no edit of it is open.
+    Outcome leave(std::string_view name);
+    // The whole text replaced by one edit, and the edit ended.
     Outcome type(std::string_view name, std::string_view text);
-    // The entry at index chosen in a list.
+    // The entry at index chosen in a list from its drop-down.
     Outcome pick(std::string_view name, int index);
     // A press of a button or a click on the check box.
     Outcome click(std::string_view name);
+    // Each of these first ends an edit left open in another field.
 
     // Only while a window is open.
     const calc::Form &form() const { return window_->form(); }
@@ -55,6 +62,8 @@ class WebSession {
 
   private:
     const calc::Control *control(std::string_view name) const;
+    // The box or list field of the name, or why the page cannot edit it.
+    std::optional<std::string> field_refusal(std::string_view name) const;
 
     RecordedMessageBox message_box_;
     std::unique_ptr<calc::CalculatorWindow> window_;

@@ -1,9 +1,14 @@
-// Runs a scenario of the calc_script contract in the real page: "type"
-// clicks into the box or list field, selects all and types the text as one
-// edit; "pick" opens the drop-down with its arrow and clicks the entry;
-// "click" clicks the element; "text", "shown", "list" and "ticked" read
-// what the page shows, "var" asks the module. A message box prints its
-// "message" line and is closed by clicking its OK.
+// Runs a scenario of the calc_script contract in the real page: "edit"
+// focuses the box or list field, selects all and types the text as one
+// edit, staying in the field; "leave" presses Tab in it; "type" is the two;
+// "pick" opens the drop-down with its arrow and clicks the entry; "click"
+// clicks the element; "text", "shown", "list" and "ticked" read what the
+// page shows, "var" asks the module. A pick, click or edit of another
+// control first leaves a field that an edit left the person in, as the
+// person's Tab there would (so that the boxes its end raises are answered
+// first). "sheet" and "regimes" keep the person in the field: they use
+// Ctrl+C and F2 there. A message box prints its "message" line and is
+// closed by clicking its OK.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -72,6 +77,7 @@ export class ScenarioRunner {
     this.site = site;
     this.out = out;
     this.opened = false;
+    this.inField = null; // the field an edit left the person in
   }
 
   // 0 when every line ran; 2 with the reason when one could not.
@@ -124,11 +130,13 @@ export class ScenarioRunner {
     this.out(`${name} = ${escaped(value)}`);
   }
 
-  // The sheet as "Копировать расчёт" puts it on the clipboard, a line each.
+  // The sheet as "Копировать расчёт" (or Ctrl+C in the field the person
+  // is in) puts it on the clipboard, a line each.
   async sheet() {
     const copies = () => this.page.evaluate(() => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0));
     const before = await copies();
-    await this.page.locator('.sheet-actions [data-action="copy"]').click();
+    if (await this.backInField()) await this.page.keyboard.press('Control+C');
+    else await this.page.locator('.sheet-actions [data-action="copy"]').click();
     await this.page.waitForFunction(
       (n) => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0) > n,
       before,
@@ -140,7 +148,8 @@ export class ScenarioRunner {
   // The regimes table "Другие режимы…" shows, a line a regime, each box its
   // press showed with its code; the table is closed again.
   async regimes() {
-    await this.page.locator('.sheet-actions [data-action="regimes"]').click();
+    if (await this.backInField()) await this.page.keyboard.press('F2');
+    else await this.page.locator('.sheet-actions [data-action="regimes"]').click();
     const dialog = this.page.locator('dialog.regimes[open]');
     if ((await dialog.count()) === 0) throw new Refused('the window cannot be copied');
     const table = await dialog.evaluate((element) => ({
@@ -165,18 +174,29 @@ export class ScenarioRunner {
     const name = c.name;
     switch (c.word) {
       case 'type':
+      case 'edit':
         if (kind !== 'textbox' && kind !== 'combobox') throw new Refused(`${name} is not a text box or list`);
         if (!control.seen) throw new Refused(`${name} is hidden`);
-        await this.type(name, kind, control.text, c.text);
-        return this.answerMessages();
+        await this.leaveOther(name);
+        await this.edit(name, c.text);
+        await this.answerMessages();
+        if (c.word === 'type') await this.leave(name);
+        return undefined;
+      case 'leave':
+        if (kind !== 'textbox' && kind !== 'combobox') throw new Refused(`${name} is not a text box or list`);
+        return this.leave(name);
       case 'pick':
         if (kind !== 'combobox') throw new Refused(`${name} is not a list`);
         if (!control.seen) throw new Refused(`${name} is hidden`);
-        await this.pick(name, control, c.text);
+        // The list's own field stays where it is: the pick ends its edit.
+        await this.leaveOther(name);
+        await this.pick(name, await this.read(name), c.text);
+        this.inField = null;
         return this.answerMessages();
       case 'click':
         if (kind !== 'button' && kind !== 'checkbox') throw new Refused(`${name} is not a button or check box`);
         if (!control.seen) throw new Refused(`${name} is hidden`);
+        await this.leaveOther(name);
         await this.press(selector(name));
         return this.answerMessages();
       case 'text':
@@ -209,14 +229,45 @@ export class ScenarioRunner {
     }
   }
 
+  field(name) {
+    return this.page.locator(`${selector(name)}.textbox, ${selector(name)} .combo-field`);
+  }
+
   // One edit of the whole text: the field focused, all of it selected and
-  // replaced at once (an empty text deletes the selection).
-  async type(name, kind, before, text) {
-    const field = this.page.locator(kind === 'combobox' ? `${selector(name)} .combo-field` : selector(name));
+  // replaced at once (an empty text deletes the selection); the person
+  // stays in the field.
+  async edit(name, text) {
+    const field = this.field(name);
     await field.focus();
+    this.inField = name;
     await this.page.keyboard.press('Control+A');
     if (text !== '') await this.page.keyboard.insertText(text);
-    else if (before !== '') await this.page.keyboard.press('Delete');
+    else if ((await field.inputValue()) !== '') await this.page.keyboard.press('Delete');
+  }
+
+  // The person back in the field an edit left them in, if any (a message
+  // box the edit raised took the focus, and gives it back as it closes).
+  async backInField() {
+    if (this.inField === null) return false;
+    const field = this.field(this.inField);
+    if (!(await field.evaluate((input) => input === document.activeElement))) await field.focus();
+    return true;
+  }
+
+  // The end of the edit: Tab in the field the person is in. Out of it
+  // there is no edit of it to end.
+  async leave(name) {
+    if (this.inField !== name) return;
+    await this.backInField();
+    this.inField = null;
+    await this.page.keyboard.press('Tab');
+    await this.answerMessages();
+  }
+
+  // Before the person turns to another control: out of the field they are
+  // in.
+  async leaveOther(name) {
+    if (this.inField !== null && this.inField !== name) await this.leave(this.inField);
   }
 
   async pick(name, control, entry) {

@@ -1,7 +1,8 @@
 // The WebAssembly module of the calculators: opens a program's window and
-// feeds it the person's edits, picks and clicks. Every call answers with
-// the form's snapshot after the event (controls and the messages it
-// raised) or {error}; nothing is computed here.
+// feeds it the person's edits and their ends, picks and clicks. Every call
+// answers with the form's snapshot after the event (controls, the field
+// whose edit is open and the messages it raised) or {error}; nothing is
+// computed here.
 // The module's own loader (emscripten's), bundled with the view.
 import createCalcModule from 'calc-web-module';
 
@@ -12,7 +13,8 @@ export async function loadCalculators() {
     programs: () => call('calc_programs', [], []),
     open: (program, separator) =>
       call('calc_open', ['string', 'number'], [program, separator.charCodeAt(0)]),
-    type: (name, text) => call('calc_type', ['string', 'string'], [name, text]),
+    edit: (name, text) => call('calc_edit', ['string', 'string'], [name, text]),
+    leave: (name) => call('calc_leave', ['string'], [name]),
     pick: (name, index) => call('calc_pick', ['string', 'number'], [name, index]),
     click: (name) => call('calc_click', ['string'], [name]),
     variable: (name) => call('calc_variable', ['string'], [name]),

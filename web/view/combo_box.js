@@ -1,13 +1,15 @@
 // A list as the desktop draws it: an editable text field and a drop-down
 // that opens on a click of its arrow, Alt+Down, Alt+Up or F4. Typing into
-// the field chooses nothing (each edit is one "type" of the whole text);
-// Up and Down on a closed list choose the entry before or after the chosen
-// one; in the open list Up and Down move, Enter or a click chooses, Escape
-// closes.
+// the field chooses nothing (each edit is one edit of the whole text, and
+// leaving the field ends it); Up and Down on a closed list choose the entry
+// before or after the chosen one; in the open list Up and Down move, Enter
+// or a click chooses, Escape closes. The arrow and the list keep the focus
+// in the field, so that a pick is not the end of an edit of it: the model's
+// pick ends that itself.
 import { listenToEdits } from './box_edits.js';
 
 export class ComboBox {
-  constructor(name, listHost, { onEdit, onPick }) {
+  constructor(name, listHost, { onEdit, onLeave, onPick }) {
     this.onPick = onPick;
     this.entries = [];
     this.index = -1;
@@ -40,7 +42,7 @@ export class ComboBox {
     listHost.append(this.list);
     this.listHost = listHost;
 
-    listenToEdits(this.field, onEdit);
+    listenToEdits(this.field, { edit: onEdit, leave: onLeave });
     this.field.addEventListener('keydown', (event) => this.key(event));
     this.field.addEventListener('blur', () => this.close());
     // The arrow and the entries keep the focus in the field.

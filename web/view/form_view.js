@@ -1,11 +1,12 @@
 // Draws a calculator window from the module's snapshot: one element per
 // control at 1 px per 15 twips inside its frame or window, with the
 // control's caption, font and system colours; the sketches' lines as SVG.
-// The person's edits, picks and clicks go to the given handlers; the
-// window is drawn by sync(), with the whole snapshot as the window opens
-// and after every event with the controls the event changed, which it
-// brings in line (the module answers an event with those alone).
-// The view keeps no state of the program.
+// The person's edits, their ends, picks and clicks go to the given
+// handlers; the window is drawn by sync(), with the whole snapshot as the
+// window opens and after every event with the controls the event changed,
+// which it brings in line (the module answers an event with those alone).
+// The view keeps no state of the program: the end of an edit is reported
+// while the module says that the field's edit is open, and so once.
 import { listenToEdits } from './box_edits.js';
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
@@ -46,6 +47,7 @@ export class FormView {
     // Enter presses the calculate button wherever the focus is, unless on
     // another button.
     this.defaultButton = snapshot.calculate;
+    this.editing = snapshot.editing ?? null;
     this.controls = snapshot.controls;
     this.byName = new Map(this.controls.map((c) => [c.name, c]));
     usePalette(snapshot.palette);
@@ -122,12 +124,16 @@ export class FormView {
         input.className = 'control textbox';
         input.spellcheck = false;
         input.autocomplete = 'off';
-        listenToEdits(input, (text) => this.handlers.type(name, text));
+        listenToEdits(input, {
+          edit: (text) => this.handlers.edit(name, text),
+          leave: () => this.leave(name),
+        });
         return { element: input, input };
       }
       case 'combobox': {
         const combo = new ComboBox(name, this.client, {
-          onEdit: (text) => this.handlers.type(name, text),
+          onEdit: (text) => this.handlers.edit(name, text),
+          onLeave: () => this.leave(name),
           onPick: (index) => this.handlers.pick(name, index),
         });
         return { element: combo.element, combo, input: combo.field };
@@ -213,18 +219,29 @@ export class FormView {
     return { width: client.width + 2, height: client.height + titleHeight + 3 };
   }
 
+  // The end of the person's edit of the field, when one is open.
+  leave(name) {
+    if (this.editing === name) this.handlers.leave(name);
+  }
+
   // Enter on a button presses that button (the browser does); anywhere
-  // else in the window it presses the calculate button, when it is shown.
+  // else in the window it presses the calculate button, when it is shown
+  // (the press ends an open edit); else, in a field, it ends the edit.
   enter(event) {
     if (event.key !== 'Enter' || event.defaultPrevented || event.isComposing) return;
     if (event.target.closest('button')) return;
     const target = this.items.get(this.defaultButton);
-    if (!target || !target.element.checkVisibility()) return;
-    event.preventDefault();
-    this.handlers.click(this.defaultButton);
+    if (target && target.element.checkVisibility()) {
+      event.preventDefault();
+      this.handlers.click(this.defaultButton);
+      return;
+    }
+    const field = event.target.closest('[data-kind="textbox"], [data-kind="combobox"]');
+    if (field) this.leave(field.dataset.name);
   }
 
   sync(snapshot) {
+    this.editing = snapshot.editing ?? null;
     for (const control of snapshot.controls) this.byName.set(control.name, control);
     for (const control of snapshot.controls) this.syncControl(control);
     // A box keeps the caption of its label as its name, when only the

@@ -75,7 +75,8 @@ async function start() {
     setState('ready');
   };
   view = new FormView(root, opened, {
-    type: (name, text) => handle(calculators.type(name, text)),
+    edit: (name, text) => handle(calculators.edit(name, text)),
+    leave: (name) => handle(calculators.leave(name)),
     pick: (name, index) => handle(calculators.pick(name, index)),
     click: (name) => handle(calculators.click(name)),
   });

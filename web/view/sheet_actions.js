@@ -42,8 +42,8 @@ export class SheetActions {
     this.bar.className = 'sheet-actions';
     this.bar.setAttribute('role', 'toolbar');
     this.bar.setAttribute('aria-label', 'Расчёт');
-    // Says when a copy is on the clipboard; the bar counts the copies
-    // (data-copies) for the scenario driver.
+    // Says when a copy is on the clipboard; the bar counts the copies, by
+    // its button or by Ctrl+C (data-copies), for the scenario driver.
     this.status = document.createElement('span');
     this.status.className = 'sheet-status';
     this.status.setAttribute('role', 'status');
@@ -75,6 +75,7 @@ export class SheetActions {
       event.clipboardData.setData('text/plain', sheet.text);
       event.clipboardData.setData('text/html', sheet.html);
       event.preventDefault();
+      this.bar.dataset.copies = String(++this.copies);
     });
     document.addEventListener('keydown', (event) => {
       if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
