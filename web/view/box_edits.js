@@ -17,7 +17,9 @@ export function listenToEdits(field, { edit, leave }) {
   });
   field.addEventListener('compositionend', () => {
     composing = false;
-    if (field.value !== textBefore) edit(field.value);
+    if (field.value === textBefore) return;
+    edit(field.value);
+    leave();
   });
   field.addEventListener('input', (event) => {
     if (composing || event.isComposing || event.inputType === 'insertCompositionText') return;
