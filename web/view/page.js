@@ -6,12 +6,14 @@
 // data-state: "busy", "message" while a box is open, "ready". The steps of
 // the start are marked in the page's performance timeline (calc-module,
 // calc-opened, calc-fonts, calc-view, calc-drawn) for the benchmark.
+// The table of decimal signs, written from the CLDR data by the build.
+import * as decimalSigns from 'calc-decimal-signs';
 import { loadCalculators } from './calc_module.js';
 import { FormView } from './form_view.js';
 import { cssFont } from './label_fit.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
-import { decimalSeparator } from './separator.js';
+import { decimalSeparator, signTable } from './separator.js';
 import { SheetActions } from './sheet_actions.js';
 
 const root = document.getElementById('calculator');
@@ -55,7 +57,7 @@ async function start() {
   const loading = loadCalculators();
   for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
-  const separator = decimalSeparator(location.search, navigator.languages);
+  const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
   const calculators = await loading;
   performance.mark('calc-module');
   const opened = calculators.open(program, separator);
