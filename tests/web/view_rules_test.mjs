@@ -1,12 +1,13 @@
 // The page's own rules, under node: the separator taken from the browser's
 // language or the address, with the table of decimal signs the build writes
 // from the CLDR data (CALC_DECIMAL_SIGNS names it, CALC_CLDR_DIR the data),
-// and twips to pixels. (The Tab order, the layers and a caption's room come
+// the captions' measures it keeps, and twips to pixels. (The Tab order, the layers and a caption's room come
 // from the module, as view_geometry reckons them for every view.)
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { KeptMeasures } from '../../web/view/kept_measures.js';
 import { decimalSeparator, intlSeparator, localeOf, signTable, tableSeparator } from '../../web/view/separator.js';
 import { pixels, rectOf } from '../../web/view/twips.js';
 
@@ -80,4 +81,27 @@ test('15 twips a pixel, each length rounded on its own', () => {
   assert.equal(pixels(22), 1);
   assert.equal(pixels(23), 2);
   assert.deepEqual(rectOf([1110, 1470, 10905, 4395]), { left: 74, top: 98, width: 727, height: 293 });
+});
+
+test('the page keeps its latest measures and forgets the rest', () => {
+  const kept = new KeptMeasures(3);
+  const measured = [];
+  const get = (key) => kept.get(key, () => (measured.push(key), key.length));
+  for (const key of ['a', 'bb', 'ccc', 'a', 'dddd', 'bb', 'a', 'ccc']) get(key);
+  // 'a' used again is kept when 'dddd' comes; 'bb', then the oldest, is
+  // measured anew, and 'ccc' after it.
+  assert.deepEqual(measured, ['a', 'bb', 'ccc', 'dddd', 'bb', 'ccc']);
+  assert.equal(kept.size, 3);
+  assert.equal(get('dddd'), 4);
+
+  // A long run of new captions (every result line another text) keeps the
+  // page's own bound, and the captions in use stay measured.
+  const page = new KeptMeasures();
+  let calls = 0;
+  for (let i = 0; i < 20000; ++i) {
+    page.get('window caption', () => ++calls);
+    page.get(`result ${i}`, () => ++calls);
+  }
+  assert.equal(page.size, 512);
+  assert.equal(calls, 20001);
 });
