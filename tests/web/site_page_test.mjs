@@ -60,6 +60,40 @@ async function openPage(context, url) {
   return page;
 }
 
+// What the page shows as the control's text: a box's or list field's
+// text, else its caption.
+async function shownText(page, name) {
+  return control(page, name).evaluate((element) => {
+    const kind = element.dataset.kind;
+    if (kind === 'textbox') return element.value;
+    if (kind === 'combobox') return element.querySelector('.combo-field').value;
+    const caption = element.querySelector(':scope > .frame-caption, :scope > span, :scope > .window-title');
+    return caption ? caption.textContent : element.textContent;
+  });
+}
+
+// Every control's text as the page shows it, by name.
+async function shownTexts(page) {
+  const names = await page.locator('[data-name]').evaluateAll((elements) => elements.map((e) => e.dataset.name));
+  const texts = {};
+  for (const name of names) texts[name] = await shownText(page, name);
+  return texts;
+}
+
+// Selects the box's whole text with the keyboard and types the new one key
+// by key, as a person does.
+async function typeKeys(page, field, text) {
+  await field.click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+async function pickEntry(page, list, entry) {
+  await control(page, list).locator('.combo-arrow').click();
+  await page.locator(`[data-list-of="${list}"] [role="option"]`, { hasText: entry }).first().click();
+  await ready(page);
+}
+
 // The clipboard's text and HTML, as a page on the loopback address (a
 // secure context) of the same browser reads them.
 async function clipboard(context) {
@@ -111,6 +145,83 @@ describe('a page over plain http from a name on the local network', () => {
       await copyStatus(page),
       'Не удалось скопировать: браузер не дал странице доступа к буферу обмена (страница открыта не по https)',
     );
+    await context.close();
+  });
+});
+
+describe('a reload', () => {
+  // Counts the message boxes each page shows.
+  async function countingBoxes(context) {
+    await context.addInitScript(() => {
+      const showModal = HTMLDialogElement.prototype.showModal;
+      globalThis.boxesShown = 0;
+      HTMLDialogElement.prototype.showModal = function show() {
+        if (this.classList.contains('message')) globalThis.boxesShown += 1;
+        return showModal.call(this);
+      };
+    });
+  }
+
+  test('keeps what was typed, picked and clicked, and shows no box again', async () => {
+    const context = await newContext(browser);
+    await countingBoxes(context);
+    const page = await openPage(context, `${server.origin}/ln_calc.html?sep=,`);
+    const opened = await shownTexts(page);
+    await typeKeys(page, control(page, 'TxtTemp_max'), '80');
+    await ready(page);
+    await pickEntry(page, 'Combo1', '500');
+    await control(page, 'Cmd_sec_minus').click(); // 8 sections at least: a box
+    await page.locator('dialog.message[open] .message-ok').click();
+    await ready(page);
+    await control(page, 'Cmd_sec_plus').click();
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    const done = await shownTexts(page);
+    assert.equal(done.Lbl_Delta_T, 'T=55 °C'); // (80 + 70) / 2 - 20
+    assert.equal(done.Combo1, '500');
+    assert.equal(done.Sekchia, '9');
+    assert.match(done.Label5, /^Теплоотдача прибора ЛН 1-500-9=\d+ вт\.$/);
+    const variable = () => page.evaluate(() => globalThis.calculatorVariable('Q_rasch007'));
+    const output = await variable();
+
+    await page.reload();
+    await ready(page);
+    assert.deepEqual(await shownTexts(page), done);
+    assert.equal(await variable(), output);
+    assert.equal(await page.evaluate(() => globalThis.boxesShown), 0);
+    // The window goes on from there, and a second reload keeps that too.
+    await control(page, 'Cmd_sec_plus').click();
+    await ready(page);
+    await page.reload();
+    await ready(page);
+    assert.equal(await shownText(page, 'Sekchia'), '10');
+
+    // Opened anew, the page opens the window anew; another separator is
+    // another window.
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    await ready(page);
+    assert.deepEqual(await shownTexts(page), opened);
+    await page.goto(`${server.origin}/ln_calc.html?sep=.`);
+    await ready(page);
+    assert.equal(await shownText(page, 'Sekchia'), '8');
+    await context.close();
+  });
+
+  test('"Все калькуляторы" and the index keep ?sep=', async () => {
+    const context = await newContext(browser);
+    const page = await openPage(context, `${server.origin}/melot_calc.html?sep=.`);
+    await page.locator('.site-nav a', { hasText: 'Все калькуляторы' }).click();
+    await page.waitForURL(`${server.origin}/?sep=.`);
+    await page.locator('a[href^="ln_calc.html"], a[href*="/ln_calc.html"]').click();
+    await ready(page);
+    assert.equal(new URL(page.url()).searchParams.get('sep'), '.');
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    assert.equal(await shownText(page, 'Label8'), 'Расход теплоносителя через прибор=7.66 л/час.');
+    // Without ?sep= the links stay as they are.
+    await page.goto(`${server.origin}/melot_calc.html`);
+    await ready(page);
+    assert.equal(await page.locator('.site-nav a').getAttribute('href'), './');
     await context.close();
   });
 });

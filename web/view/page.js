@@ -10,11 +10,13 @@
 import * as decimalSigns from 'calc-decimal-signs';
 import { loadCalculators } from './calc_module.js';
 import { FormView } from './form_view.js';
+import { keepEvents } from './kept_events.js';
 import { cssFont } from './label_fit.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
 import { decimalSeparator, signTable } from './separator.js';
 import { SheetActions } from './sheet_actions.js';
+import { keepSeparator } from './site_links.js';
 
 const root = document.getElementById('calculator');
 
@@ -54,11 +56,14 @@ async function start() {
   performance.mark('calc-start');
   setState('busy');
   const program = document.documentElement.dataset.program;
+  keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
   const loading = loadCalculators();
   for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
   const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
-  const calculators = await loading;
+  // What the person did before a reload of the page is fed again as the
+  // window opens.
+  const calculators = keepEvents(await loading, `calc-events ${program} ${separator}`);
   performance.mark('calc-module');
   const opened = calculators.open(program, separator);
   performance.mark('calc-opened');
