@@ -225,3 +225,87 @@ describe('a reload', () => {
     await context.close();
   });
 });
+
+describe('a module that does not come or fails', () => {
+  const status = (page) => page.locator('.calc-status');
+
+  test('a stalled download says it is loading, then after 15 s asks for a reload', async () => {
+    const context = await newContext(browser);
+    await context.route('**/calc_web.wasm', () => {}); // never answered
+    const page = await context.newPage();
+    await page.clock.install();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    await status(page).waitFor();
+    assert.equal(await status(page).locator('p').first().textContent(), 'Загрузка калькулятора…');
+    assert.equal(await page.getAttribute('#calculator', 'data-state'), 'busy');
+    await page.clock.runFor(14000);
+    assert.equal(await status(page).locator('p').first().textContent(), 'Загрузка калькулятора…');
+    await page.clock.runFor(2000);
+    assert.equal(
+      await status(page).locator('p').first().textContent(),
+      'Калькулятор загружается слишком долго: проверьте соединение с сетью и обновите страницу.',
+    );
+    assert.equal(await status(page).locator('button').textContent(), 'Обновить страницу');
+    await context.unrouteAll({ behavior: 'ignoreErrors' });
+    await context.close();
+  });
+
+  test('a module that cannot load says the calculator did not start', async () => {
+    const context = await newContext(browser);
+    await context.route('**/calc_web.wasm', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    await page.waitForSelector('#calculator[data-state="failed"]', { state: 'attached' });
+    assert.equal(await status(page).locator('p').first().textContent(), 'Калькулятор не запустился. Обновите страницу.');
+    await context.close();
+  });
+
+  // Every function of the module traps as an access out of its memory
+  // does, once the page's trapNow is set.
+  async function trappingModule(context) {
+    await context.addInitScript(() => {
+      const trapping = (result) => {
+        const instance = result.instance ?? result;
+        const exports = { ...instance.exports };
+        for (const [name, value] of Object.entries(exports)) {
+          if (typeof value !== 'function') continue;
+          exports[name] = (...args) => {
+            if (globalThis.trapNow) throw new WebAssembly.RuntimeError('memory access out of bounds');
+            return value(...args);
+          };
+        }
+        const wrapped = { exports };
+        return result.instance ? { module: result.module, instance: wrapped } : wrapped;
+      };
+      for (const name of ['instantiate', 'instantiateStreaming']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(trapping);
+      }
+    });
+  }
+
+  test('a module call that traps says so, stops the window and is not fed again after the reload', async () => {
+    const context = await newContext(browser);
+    await trappingModule(context);
+    const page = await openPage(context, `${server.origin}/ln_calc.html?sep=,`);
+    await control(page, 'Cmd_sec_plus').click();
+    await ready(page);
+    await page.evaluate(() => {
+      globalThis.trapNow = true;
+    });
+    await control(page, 'cmdRaschet').click();
+    await page.waitForSelector('#calculator[data-state="failed"]', { state: 'attached' });
+    assert.equal(
+      await status(page).locator('p').first().textContent(),
+      'В калькуляторе произошла ошибка, и он остановлен. Обновите страницу.',
+    );
+    assert.equal(await status(page).locator('.calc-status-detail').textContent(), 'memory access out of bounds');
+    assert.equal(await page.locator('#calculator').evaluate((element) => element.inert), true);
+    // The reload opens the window anew, without the events that led there.
+    await status(page).locator('button', { hasText: 'Обновить страницу' }).click();
+    await ready(page);
+    assert.equal(await shownText(page, 'Sekchia'), '8');
+    assert.equal(await status(page).isHidden(), true);
+    await context.close();
+  });
+});

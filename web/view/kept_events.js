@@ -9,7 +9,8 @@
 //
 // Every call of the module but those that only read it (and open) is an
 // event. A session of more events than the storage is meant for is not
-// kept at all, rather than kept in part.
+// kept at all, rather than kept in part, nor one in which the module
+// failed.
 
 const readingCalls = new Set(['programs', 'open', 'sheet', 'regimes', 'about', 'variable']);
 export const keptEventsLimit = 10000;
@@ -54,10 +55,10 @@ function sessionStore() {
 export function keepEvents(calculators, key, storage = sessionStore()) {
   if (!storage) return calculators;
   let events = []; // each as its JSON text, the smallest to keep
-  let tooMany = false;
+  let dropped = false; // the session is not kept
   const save = () => {
     try {
-      if (tooMany) storage.removeItem(key);
+      if (dropped) storage.removeItem(key);
       else storage.setItem(key, `[${events.join(',')}]`);
     } catch {
       storage.removeItem(key); // full: nothing rather than a part
@@ -68,15 +69,28 @@ export function keepEvents(calculators, key, storage = sessionStore()) {
     if (document.visibilityState === 'hidden') save();
   });
 
+  // A module that failed in an event would fail again in the same events
+  // after a reload: they are not kept.
+  const failing = (call) => {
+    try {
+      return call();
+    } catch (error) {
+      dropped = true;
+      events = [];
+      save();
+      throw error;
+    }
+  };
+
   const kept = { ...calculators };
   for (const [name, call] of Object.entries(calculators)) {
     if (readingCalls.has(name) || typeof call !== 'function') continue;
     kept[name] = (...args) => {
-      const answer = call(...args);
-      if (!answer.error && !tooMany) {
+      const answer = failing(() => call(...args));
+      if (!answer.error && !dropped) {
         events.push(JSON.stringify([name, ...args]));
-        tooMany = events.length > keptEventsLimit;
-        if (tooMany) events = [];
+        dropped = events.length > keptEventsLimit;
+        if (dropped) events = [];
       }
       return answer;
     };
@@ -88,7 +102,8 @@ export function keepEvents(calculators, key, storage = sessionStore()) {
     const places = new Map(opened.controls.map((control, i) => [control.name, i]));
     for (const [name, ...args] of storedEvents(storage, key)) {
       const event = calculators[name];
-      const answer = readingCalls.has(name) || typeof event !== 'function' ? { error: name } : event(...args);
+      const answer =
+        readingCalls.has(name) || typeof event !== 'function' ? { error: name } : failing(() => event(...args));
       if (answer.error) break; // a site built anew since, without the control
       events.push(JSON.stringify([name, ...args]));
       layOver(snapshot, places, answer);

@@ -14,6 +14,7 @@ import { keepEvents } from './kept_events.js';
 import { cssFont } from './label_fit.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
+import { PageStatus } from './page_status.js';
 import { decimalSeparator, signTable } from './separator.js';
 import { SheetActions } from './sheet_actions.js';
 import { keepSeparator } from './site_links.js';
@@ -22,6 +23,14 @@ const root = document.getElementById('calculator');
 
 function setState(state) {
   root.dataset.state = state;
+}
+
+// Loading, a stalled loading and a failed module, said beside the window.
+const status = new PageStatus(root);
+let started = false;
+function fail(error) {
+  setState('failed');
+  status.failed(error, started);
 }
 
 // The faces the page preloads, as program.html.in names them: loaded while
@@ -57,7 +66,7 @@ async function start() {
   setState('busy');
   const program = document.documentElement.dataset.program;
   keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
-  const loading = loadCalculators();
+  const loading = loadCalculators(fail);
   for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
   const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
@@ -100,11 +109,10 @@ async function start() {
   fitToScreen(view);
   addEventListener('resize', () => fitToScreen(view));
   view.focusFirstStop();
+  started = true;
+  status.ready();
   requestAnimationFrame(() => performance.mark('calc-drawn'));
   keepOffline();
 }
 
-start().catch((error) => {
-  setState('failed');
-  root.textContent = `Калькулятор не запустился: ${error.message}`;
-});
+start().catch(fail);
