@@ -7,7 +7,7 @@
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -306,6 +306,71 @@ describe('a module that does not come or fails', () => {
     await ready(page);
     assert.equal(await shownText(page, 'Sekchia'), '8');
     assert.equal(await status(page).isHidden(), true);
+    await context.close();
+  });
+});
+
+describe('a new version of the site', () => {
+  // The site is copied, visited, then built anew in place: a page and the
+  // service worker (whose version follows the files) change, and each
+  // keeps its old time of change, so that the server answers a
+  // revalidation "not modified" (as with files a build dates as their
+  // sources, or a week-old copy a cache holds).
+  let dir;
+  let copy;
+  before(async () => {
+    dir = mkdtempSync(join(tmpdir(), 'calc-site-'));
+    cpSync(siteDir, dir, { recursive: true, preserveTimestamps: true });
+    copy = await serveSite(dir);
+  });
+  after(async () => {
+    await copy?.close();
+    rmSync(dir, { recursive: true, force: true });
+  });
+
+  function rebuild(file, change) {
+    const path = join(dir, file);
+    const { atime, mtime } = statSync(path);
+    writeFileSync(path, change(readFileSync(path, 'utf8')));
+    utimesSync(path, atime, mtime);
+  }
+
+  const notice = (page) => page.locator('.update-notice');
+
+  test('reaches a returning visitor by the second visit, the first saying it is there', async () => {
+    const context = await newContext(browser, { serviceWorkers: 'allow' });
+    const url = `${copy.origin}/ln_calc.html?sep=,`;
+    const page = await openPage(context, url);
+    // Kept for offline use: the worker controls the page.
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    });
+    await page.reload();
+    await ready(page);
+    const title = await page.title();
+    assert.equal(await notice(page).count(), 0);
+
+    rebuild('ln_calc.html', (text) => text.replace(`<title>${title}</title>`, `<title>${title} (2)</title>`));
+    rebuild('service_worker.js', (text) => text.replace(/const version = '([^']*)';/, "const version = '$1-2';"));
+
+    // The first visit after it: the old page, and the notice once the new
+    // version is in.
+    await page.goto(url);
+    await ready(page);
+    await notice(page).waitFor();
+    assert.equal(await notice(page).locator('p').textContent(), 'Доступна новая версия.');
+    // The second: the new page, and no notice.
+    await notice(page).locator('button', { hasText: 'Обновить' }).click();
+    await ready(page);
+    assert.equal(await page.title(), `${title} (2)`);
+    assert.equal(await notice(page).count(), 0);
+    // Another visit, and offline too, has the new page.
+    await context.setOffline(true);
+    await page.goto(url);
+    await ready(page);
+    assert.equal(await page.title(), `${title} (2)`);
     await context.close();
   });
 });
