@@ -423,6 +423,8 @@ describe('every page', () => {
     const cases = [
       { locale: 'de-DE', query: '', flow: 'Расход теплоносителя через прибор=7,66 л/час.' },
       { locale: 'en-US', query: '', flow: 'Расход теплоносителя через прибор=7.66 л/час.' },
+      // Chromium's own number data lacks Kazakh, which writes a comma.
+      { locale: 'kk-KZ', query: '', flow: 'Расход теплоносителя через прибор=7,66 л/час.' },
       { locale: 'ru-RU', query: '?sep=.', flow: 'Расход теплоносителя через прибор=7.66 л/час.' },
       { locale: 'en-US', query: '?sep=,', flow: 'Расход теплоносителя через прибор=7,66 л/час.' },
     ];

@@ -1,74 +1,78 @@
 // The page's own rules, under node: the separator taken from the browser's
-// language or the address, with the table of decimal signs that answers
-// for most languages without Intl, and twips to pixels. (The Tab order, the layers
-// and a caption's room come from the module, as view_geometry reckons them
-// for every view.)
+// language or the address, with the table of decimal signs the build writes
+// from the CLDR data (CALC_DECIMAL_SIGNS names it, CALC_CLDR_DIR the data),
+// the captions' measures it keeps, and twips to pixels. (The Tab order, the layers and a caption's room come
+// from the module, as view_geometry reckons them for every view.)
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { test } from 'node:test';
-import { commaLanguages, pointLanguages } from '../../web/view/decimal_signs.js';
-import { decimalSeparator, intlSeparator, tableSeparator } from '../../web/view/separator.js';
+import { pathToFileURL } from 'node:url';
+import { KeptMeasures } from '../../web/view/kept_measures.js';
+import { decimalSeparator, intlSeparator, localeOf, signTable, tableSeparator } from '../../web/view/separator.js';
 import { pixels, rectOf } from '../../web/view/twips.js';
+
+const table = signTable(await import(pathToFileURL(process.env.CALC_DECIMAL_SIGNS)));
 
 test('the separator is the first language\'s decimal sign unless ?sep= says', () => {
   const rows = [
     ['', ['ru-RU', 'en-US'], ','],
-    ['', ['de-DE'], ','],
-    ['', ['fr'], ','],
     ['', ['en-US', 'ru-RU'], '.'],
-    ['', ['ja-JP'], '.'],
     ['', [], '.'],
     ['?sep=.', ['ru-RU'], '.'],
     ['?sep=,', ['en-US'], ','],
     ['?sep=%2C', ['en-US'], ','],
     ['?sep=;', ['en-US'], '.'],
     ['?other=1&sep=.', ['de-DE'], '.'],
-    // Regions that write the other sign than their language, tags the
-    // table leaves to Intl (a script, an extension, a language or a
-    // region it does not settle), and tags in other cases.
-    ['', ['de-CH'], '.'],
-    ['', ['en-ZA'], ','],
-    ['', ['es-MX'], '.'],
-    ['', ['es-419'], '.'],
-    ['', ['RU-ru'], ','],
-    ['', ['sr-Latn-RS'], ','],
-    ['', ['ar-u-nu-latn'], '.'],
-    ['', ['be-BY'], intlSeparator('be-BY')],
-    ['', ['en-CZ'], intlSeparator('en-CZ')],
   ];
   for (const [search, languages, separator] of rows)
-    assert.equal(decimalSeparator(search, languages), separator, `${search} ${languages}`);
+    assert.equal(decimalSeparator(search, languages, table), separator, `${search} ${languages}`);
 });
 
-// The regions Intl names: two capital letters or three digits.
-function intlRegions() {
-  const names = new Intl.DisplayNames('en', { type: 'region', fallback: 'none' });
-  const letters = [...'ABCDEFGHIJKLMNOPQRSTUVWXYZ'];
-  const codes = letters.flatMap((a) => letters.map((b) => a + b));
-  for (let i = 0; i < 1000; ++i) codes.push(String(i).padStart(3, '0'));
-  return codes.filter((code) => {
-    try {
-      return names.of(code) !== undefined;
-    } catch {
-      return false;
-    }
-  });
-}
+test('languages that write a comma give ",", those that write a point "."', () => {
+  // Languages that write a decimal comma, Chromium's own data lacking the
+  // first eight; Mongolian writes a point.
+  const comma = ['kk', 'be', 'hy', 'az', 'uz', 'ky', 'ka', 'ru', 'de', 'fr', 'uk', 'sr'];
+  const point = ['en', 'ja', 'zh', 'mn', 'ko', 'he', 'hi', 'th'];
+  const rows = [
+    ...comma.map((language) => [language, ',']),
+    ...point.map((language) => [language, '.']),
+    // A region that writes the other sign than its language, a region
+    // whose parent is not its language (es-MX under es-419), a region and
+    // a language the data does not name, a script, a tag with a region
+    // only likely subtags give a script (pa-PK is pa-Arab-PK), variants
+    // and extensions, letters in other cases, a tag that names its
+    // numbering system, and tags that are no language.
+    ['de-CH', '.'], ['en-ZA', ','], ['en-DE', ','], ['es-MX', '.'], ['es-419', '.'],
+    ['de-US', ','], ['kk-KZ', ','], ['qqq', '.'], ['sr-Latn-RS', ','], ['zh-Hant-TW', '.'],
+    ['pa', '.'], ['pa-PK', ','], ['pa-Arab-PK', ','], ['de-CH-1996', '.'], ['ru-RU-u-ca-gregory', ','],
+    ['RU-ru', ','], ['sr_latn_rs', ','], ['ar-u-nu-latn', '.'], ['x-private', '.'], ['', '.'],
+  ];
+  for (const [language, separator] of rows)
+    assert.equal(decimalSeparator('', [language], table), separator, language);
+});
 
-test('the table of decimal signs says what Intl says, for each language in it and each region', () => {
-  const languages = [...commaLanguages.split(' '), ...pointLanguages.split(' ')];
-  const regions = intlRegions();
-  assert.ok(regions.length > 250, `${regions.length} regions`);
-  const wrong = [];
-  let settled = 0;
-  for (const language of languages)
-    for (const tag of [language, ...regions.map((region) => `${language}-${region}`)]) {
-      const fromTable = tableSeparator(tag);
-      if (fromTable === undefined) continue;
-      settled += 1;
-      if (fromTable !== intlSeparator(tag)) wrong.push(`${tag} ${fromTable}`);
-    }
+test('a tag is cut to its language, script and region', () => {
+  const rows = [
+    ['ru', 'ru'], ['sr-latn-rs', 'sr-Latn-RS'], ['es-419', 'es-419'], ['de-CH-1996', 'de-CH'],
+    ['en-u-nu-arab', 'en'], ['zh-hant', 'zh-Hant'], ['1ab', null], ['x-private', null],
+  ];
+  for (const [tag, locale] of rows) assert.equal(localeOf(tag), locale, tag);
+});
+
+// The Debian data is older than node's: these languages' signs have
+// changed in CLDR since (Arabic and Sindhi to the Latin digits and their
+// point, Khmer to the point, Romansh to the comma).
+const changedSince = new Set(['ar', 'km', 'rm', 'sd']);
+
+test('the table answers every locale of the CLDR data as node\'s Intl does', () => {
+  const tags = readdirSync(`${process.env.CALC_CLDR_DIR}/main`)
+    .map((file) => file.replace(/\.xml$/, '').replaceAll('_', '-'))
+    .filter((tag) => tag !== 'root' && Intl.NumberFormat.supportedLocalesOf([tag]).length === 1);
+  assert.ok(tags.length > 700, `${tags.length} locales`);
+  const wrong = tags.filter(
+    (tag) => !changedSince.has(localeOf(tag).split('-')[0]) && tableSeparator(tag, table) !== intlSeparator(tag),
+  );
   assert.deepEqual(wrong, []);
-  assert.ok(settled > languages.length * (regions.length - 1), `${settled} tags settled`);
 });
 
 test('15 twips a pixel, each length rounded on its own', () => {
@@ -77,4 +81,27 @@ test('15 twips a pixel, each length rounded on its own', () => {
   assert.equal(pixels(22), 1);
   assert.equal(pixels(23), 2);
   assert.deepEqual(rectOf([1110, 1470, 10905, 4395]), { left: 74, top: 98, width: 727, height: 293 });
+});
+
+test('the page keeps its latest measures and forgets the rest', () => {
+  const kept = new KeptMeasures(3);
+  const measured = [];
+  const get = (key) => kept.get(key, () => (measured.push(key), key.length));
+  for (const key of ['a', 'bb', 'ccc', 'a', 'dddd', 'bb', 'a', 'ccc']) get(key);
+  // 'a' used again is kept when 'dddd' comes; 'bb', then the oldest, is
+  // measured anew, and 'ccc' after it.
+  assert.deepEqual(measured, ['a', 'bb', 'ccc', 'dddd', 'bb', 'ccc']);
+  assert.equal(kept.size, 3);
+  assert.equal(get('dddd'), 4);
+
+  // A long run of new captions (every result line another text) keeps the
+  // page's own bound, and the captions in use stay measured.
+  const page = new KeptMeasures();
+  let calls = 0;
+  for (let i = 0; i < 20000; ++i) {
+    page.get('window caption', () => ++calls);
+    page.get(`result ${i}`, () => ++calls);
+  }
+  assert.equal(page.size, 512);
+  assert.equal(calls, 20001);
 });

@@ -6,9 +6,22 @@
 // The module's own loader (emscripten's), bundled with the view.
 import createCalcModule from 'calc-web-module';
 
-export async function loadCalculators() {
+// A call that throws (a trap of the module, as an access out of its
+// memory) leaves the module in no state to go on: failed(error) is told,
+// and every call after it throws the same error.
+export async function loadCalculators(failed = () => {}) {
   const module = await createCalcModule();
-  const call = (name, types, args) => JSON.parse(module.ccall(name, 'string', types, args));
+  let failure = null;
+  const call = (name, types, args) => {
+    if (failure) throw failure;
+    try {
+      return JSON.parse(module.ccall(name, 'string', types, args));
+    } catch (error) {
+      failure = error;
+      failed(error);
+      throw error;
+    }
+  };
   return {
     programs: () => call('calc_programs', [], []),
     open: (program, separator) =>

@@ -5,6 +5,7 @@
 // gives (one read from the left, on one line), then a smaller font, down in
 // quarter points to four fifths of its size. The fonts run wider than the
 // one the windows were laid out for.
+import { KeptMeasures } from './kept_measures.js';
 import { pixels, pointPixels, rectOf } from './twips.js';
 
 export function cssFont(font, points = font.points) {
@@ -14,7 +15,8 @@ export function cssFont(font, points = font.points) {
 }
 
 // Measures captions in the page's own font: widths on a canvas, wrapped
-// heights in a hidden block of the given width; each measure is kept.
+// heights in a hidden block of the given width; the recent measures are
+// kept.
 export class Measurer {
   constructor(host) {
     this.context = document.createElement('canvas').getContext('2d');
@@ -22,16 +24,11 @@ export class Measurer {
     this.block = document.createElement('div');
     this.block.className = 'measure';
     host.append(this.block);
-    this.kept = new Map();
+    this.kept = new KeptMeasures();
   }
 
   keep(key, measure) {
-    let value = this.kept.get(key);
-    if (value === undefined) {
-      value = measure();
-      this.kept.set(key, value);
-    }
-    return value;
+    return this.kept.get(key, measure);
   }
 
   width(text, font, points) {

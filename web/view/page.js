@@ -6,18 +6,31 @@
 // data-state: "busy", "message" while a box is open, "ready". The steps of
 // the start are marked in the page's performance timeline (calc-module,
 // calc-opened, calc-fonts, calc-view, calc-drawn) for the benchmark.
+// The table of decimal signs, written from the CLDR data by the build.
+import * as decimalSigns from 'calc-decimal-signs';
 import { loadCalculators } from './calc_module.js';
 import { FormView } from './form_view.js';
+import { keepEvents } from './kept_events.js';
 import { cssFont } from './label_fit.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
-import { decimalSeparator } from './separator.js';
+import { PageStatus } from './page_status.js';
+import { decimalSeparator, signTable } from './separator.js';
 import { SheetActions } from './sheet_actions.js';
+import { keepSeparator } from './site_links.js';
 
 const root = document.getElementById('calculator');
 
 function setState(state) {
   root.dataset.state = state;
+}
+
+// Loading, a stalled loading and a failed module, said beside the window.
+const status = new PageStatus(root);
+let started = false;
+function fail(error) {
+  setState('failed');
+  status.failed(error, started);
 }
 
 // The faces the page preloads, as program.html.in names them: loaded while
@@ -52,11 +65,14 @@ async function start() {
   performance.mark('calc-start');
   setState('busy');
   const program = document.documentElement.dataset.program;
-  const loading = loadCalculators();
+  keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
+  const loading = loadCalculators(fail);
   for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
-  const separator = decimalSeparator(location.search, navigator.languages);
-  const calculators = await loading;
+  const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
+  // What the person did before a reload of the page is fed again as the
+  // window opens.
+  const calculators = keepEvents(await loading, `calc-events ${program} ${separator}`);
   performance.mark('calc-module');
   const opened = calculators.open(program, separator);
   performance.mark('calc-opened');
@@ -94,11 +110,10 @@ async function start() {
   fitToScreen(view);
   addEventListener('resize', () => fitToScreen(view));
   view.focusFirstStop();
+  started = true;
+  status.ready();
   requestAnimationFrame(() => performance.mark('calc-drawn'));
   keepOffline();
 }
 
-start().catch((error) => {
-  setState('failed');
-  root.textContent = `Калькулятор не запустился: ${error.message}`;
-});
+start().catch(fail);

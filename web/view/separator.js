@@ -3,21 +3,21 @@
 // or ?sep=. in the address overrides it. As on the desktop, any separator
 // other than "." counts as ",".
 //
-// A language (with a region at most) of the table of decimal signs is
-// answered from it; any other asks the browser's Intl, whose first number
-// format takes tens of milliseconds to load and would hold up the start.
-import { commaLanguages, otherSignRegions, pointLanguages, unsettledRegions } from './decimal_signs.js';
+// The language's sign comes from the table of decimal signs the build
+// writes from the CLDR data (commaLocales and pointLocales, blank between
+// tags): the browsers' own data lacks many languages (Chromium's writes
+// "." for Kazakh or Georgian, which write a comma) and takes tens of
+// milliseconds to load its first number format. Only a tag that names its
+// numbering system (-u-nu-) asks the browser's Intl, which follows it.
 
-const words = (text) => text.split(' ');
-const signs = new Map([
-  ...words(commaLanguages).map((language) => [language, ',']),
-  ...words(pointLanguages).map((language) => [language, '.']),
-]);
-const otherSign = new Set(words(otherSignRegions));
-const unsettled = new Set(words(unsettledRegions));
+const words = (text) => text.split(' ').filter(Boolean);
 
-// "ru", "de-CH", "es-419": a language and a region at most.
-const plainTag = /^([a-z]{2,3})(?:-([a-z]{2}|[0-9]{3}))?$/i;
+export function signTable({ commaLocales, pointLocales }) {
+  return new Map([
+    ...words(commaLocales).map((tag) => [tag, ',']),
+    ...words(pointLocales).map((tag) => [tag, '.']),
+  ]);
+}
 
 export function intlSeparator(language) {
   try {
@@ -29,26 +29,38 @@ export function intlSeparator(language) {
   }
 }
 
-// The language's separator from the table, or undefined where the table
-// does not settle it.
-export function tableSeparator(language) {
-  const match = plainTag.exec(language);
-  if (!match) return undefined;
-  const base = match[1].toLowerCase();
-  const sign = signs.get(base);
-  if (!sign || !match[2]) return sign;
-  const tag = `${base}-${match[2].toUpperCase()}`;
-  if (unsettled.has(tag)) return undefined;
-  if (!otherSign.has(tag)) return sign;
-  return sign === ',' ? '.' : ',';
+// The language, script and region of a tag as the table writes them
+// ("sr-Latn-RS", "es-419"), without variants or extensions; null for a
+// tag that does not start with a language.
+export function localeOf(tag) {
+  const parts = tag.split(/[-_]/);
+  if (!/^[a-z]{2,3}$/i.test(parts[0])) return null;
+  const locale = [parts[0].toLowerCase()];
+  let next = 1;
+  if (/^[a-z]{4}$/i.test(parts[next] ?? '')) {
+    const script = parts[next++];
+    locale.push(script[0].toUpperCase() + script.slice(1).toLowerCase());
+  }
+  if (/^([a-z]{2}|[0-9]{3})$/i.test(parts[next] ?? '')) locale.push(parts[next].toUpperCase());
+  return locale.join('-');
 }
 
-export function separatorOfLanguage(language) {
-  return tableSeparator(language) ?? intlSeparator(language);
+// The tag's sign from the table: the tag cut short until the table has it,
+// "." where nothing does (as for the languages that write it).
+export function tableSeparator(tag, table) {
+  for (let locale = localeOf(tag); locale; locale = locale.slice(0, Math.max(0, locale.lastIndexOf('-'))))
+    if (table.has(locale)) return table.get(locale);
+  return '.';
 }
 
-export function decimalSeparator(search, languages) {
+const namesNumberingSystem = /-u(?:-[a-z0-9]{2,8})*-nu-/i;
+
+export function separatorOfLanguage(language, table) {
+  return namesNumberingSystem.test(language) ? intlSeparator(language) : tableSeparator(language, table);
+}
+
+export function decimalSeparator(search, languages, table) {
   const asked = new URLSearchParams(search).get('sep');
   if (asked === ',' || asked === '.') return asked;
-  return separatorOfLanguage(languages[0] || 'en');
+  return separatorOfLanguage(languages[0] || 'en', table);
 }

@@ -14,8 +14,26 @@ function button(text, action) {
 }
 
 // Puts the text and the HTML on the clipboard; a browser without HTML on
-// its clipboard gets the text.
-async function copyToClipboard({ text, html }) {
+// its clipboard gets the text. The clipboard's interface is there only on
+// https and the loopback address (a secure context); elsewhere, as over
+// plain http from a name on the local network, or where the browser
+// refuses it, the copy goes by the older copy command: a copy event puts
+// both on the clipboard, and the text, selected in a hidden box in the
+// host (a modal dialog's own content alone can be selected), stands in
+// where the browser takes no data from the event. True when it copied.
+async function copyToClipboard(texts, host) {
+  if (navigator.clipboard && isSecureContext) {
+    try {
+      await writeClipboard(texts);
+      return true;
+    } catch {
+      // refused: the copy command below
+    }
+  }
+  return copyByCommand(texts, host);
+}
+
+async function writeClipboard({ text, html }) {
   try {
     await navigator.clipboard.write([
       new ClipboardItem({
@@ -26,6 +44,40 @@ async function copyToClipboard({ text, html }) {
   } catch {
     await navigator.clipboard.writeText(text);
   }
+}
+
+function copyByCommand({ text, html }, host) {
+  const put = (event) => {
+    event.clipboardData.setData('text/plain', text);
+    event.clipboardData.setData('text/html', html);
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  };
+  const focused = document.activeElement;
+  const box = document.createElement('textarea');
+  box.className = 'copy-source';
+  box.readOnly = true;
+  box.setAttribute('aria-hidden', 'true');
+  box.value = text;
+  host.append(box);
+  box.focus({ preventScroll: true });
+  box.select();
+  document.addEventListener('copy', put, true);
+  try {
+    return document.execCommand('copy');
+  } catch {
+    return false;
+  } finally {
+    document.removeEventListener('copy', put, true);
+    box.remove();
+    focused?.focus?.({ preventScroll: true });
+  }
+}
+
+// Why a copy failed, in the page.
+function copyRefused() {
+  const reason = 'Не удалось скопировать: браузер не дал странице доступа к буферу обмена';
+  return isSecureContext ? reason : `${reason} (страница открыта не по https)`;
 }
 
 // A box or list field with text selected in it copies that text.
@@ -65,7 +117,7 @@ export class SheetActions {
 
     this.bar.addEventListener('click', (event) => {
       const action = event.target.closest('button')?.dataset.action;
-      if (action === 'copy') this.copy(calculators.sheet(), 'Расчёт скопирован');
+      if (action === 'copy') this.copy(calculators.sheet(), 'Расчёт скопирован', this.bar);
       else if (action === 'regimes') this.showRegimes();
       else if (action === 'print') this.print();
     });
@@ -85,11 +137,13 @@ export class SheetActions {
     addEventListener('beforeprint', () => this.fillSheet());
   }
 
-  async copy(texts, done) {
+  // Says on the bar whether the copy is on the clipboard or why not.
+  async copy(texts, done, host) {
     this.status.textContent = '';
-    await copyToClipboard(texts);
-    this.status.textContent = done;
-    this.bar.dataset.copies = String(++this.copies);
+    const copied = await copyToClipboard(texts, host);
+    this.status.classList.toggle('refused', !copied);
+    this.status.textContent = copied ? done : copyRefused();
+    if (copied) this.bar.dataset.copies = String(++this.copies);
   }
 
   fillSheet() {
@@ -120,7 +174,7 @@ export class SheetActions {
       </div>`;
     dialog.addEventListener('click', (event) => {
       const action = event.target.closest('button')?.dataset.action;
-      if (action === 'copy-regimes' && this.table) this.copy(this.table, 'Таблица скопирована');
+      if (action === 'copy-regimes' && this.table) this.copy(this.table, 'Таблица скопирована', dialog);
       else if (action === 'close') dialog.close();
     });
     return dialog;
