@@ -1,7 +1,9 @@
 // The keys the view handles itself, as a dialog's own keys would go but
 // without the dialog manager: Tab in the window's reading order (never the
 // order the controls lie on each other), Enter on the calculate button, and
-// the window's own keys.
+// the window's own keys. Tab and Enter end the edit of the field they are
+// pressed in before they do anything else: the stop Tab goes to is the next
+// one after what the end of the edit did.
 #include "form_window.h"
 
 #include "about_text.h"
@@ -87,6 +89,7 @@ bool FormWindow::pre_translate(const MSG &message) {
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
+        leave_focused(message.hwnd);
         focus_stop(next_stop(held(VK_SHIFT)));
         return true;
     }
@@ -100,6 +103,7 @@ bool FormWindow::pre_translate(const MSG &message) {
     }
     if (key != VK_RETURN || dropped_down(message.hwnd))
         return false;
+    const bool left = leave_focused(message.hwnd);
     const calc::Form &form = window_.form();
     const auto focused = focused_control(message.hwnd);
     calc::ControlName name = default_button;
@@ -107,7 +111,7 @@ bool FormWindow::pre_translate(const MSG &message) {
         name = *form.name_of(form.controls()[*focused].name);
     const HWND target = control(name.view());
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        return false;
+        return left;
     handle([&](calc::Form &f) { f.click(name); });
     return true;
 }

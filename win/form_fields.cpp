@@ -1,0 +1,95 @@
+// A person's editing of a box or a list's text field, told to the model as
+// they do it: each keystroke or paste that changes the field's text is one
+// edit with the field's whole text, and the end of the edit (the focus
+// leaving the field by Tab or a click, the window deactivating, Enter, a
+// click on the window's empty space) is one leave. Text an input method
+// composes is one edit as the composition ends: what it shows in the field
+// while the person composes is not yet typed.
+#include "form_window.h"
+
+#include "control_text.h"
+#include "utf16.h"
+
+#include <commctrl.h>
+
+namespace win {
+namespace {
+
+bool is_field(calc::ControlKind kind) {
+    return kind == calc::ControlKind::TextBox || kind == calc::ControlKind::ComboBox;
+}
+
+LRESULT CALLBACK typing_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                             DWORD_PTR view) {
+    auto *form_window = reinterpret_cast<FormWindow *>(view);
+    if (message == WM_IME_STARTCOMPOSITION)
+        form_window->composition_started(hwnd);
+    const LRESULT result = DefSubclassProc(hwnd, message, w, l);
+    if (message == WM_IME_ENDCOMPOSITION)
+        form_window->composition_ended(hwnd);
+    return result;
+}
+
+} // namespace
+
+void FormWindow::take_typing(HWND field) {
+    SetWindowSubclass(field, &typing_proc, 2, reinterpret_cast<DWORD_PTR>(this));
+}
+
+bool FormWindow::told_by_user() const {
+    return !syncing_ && !acting_ && !closing_;
+}
+
+void FormWindow::typed(std::size_t index) {
+    if (composing_ == index || !told_by_user())
+        return;
+    const calc::Form &form = window_.form();
+    const calc::ControlName name = *form.name_of(form.controls()[index].name);
+    const std::string text = utf8(window_text(items_[index]));
+    handle([&](calc::Form &f) { f.edit(name, text); });
+}
+
+void FormWindow::left(std::size_t index) {
+    if (!told_by_user())
+        return;
+    if (composing_ == index) {
+        composing_.reset();
+        typed_if_changed(index);
+    }
+    const calc::Form &form = window_.form();
+    const calc::ControlName name = *form.name_of(form.controls()[index].name);
+    if (form.editing(name))
+        handle([&](calc::Form &f) { f.leave(name); });
+}
+
+bool FormWindow::leave_focused(HWND focus) {
+    const auto index = focused_control(focus);
+    if (!index || !is_field(window_.form().controls()[*index].kind))
+        return false;
+    const calc::Form &form = window_.form();
+    const bool open =
+        composing_ == index || form.editing(*form.name_of(form.controls()[*index].name));
+    left(*index);
+    return open;
+}
+
+void FormWindow::composition_started(HWND field) {
+    composing_ = focused_control(field);
+}
+
+void FormWindow::composition_ended(HWND field) {
+    const auto index = focused_control(field);
+    if (!index || composing_ != index)
+        return;
+    composing_.reset();
+    typed_if_changed(*index);
+}
+
+// The field shows what the person composed, where the model holds another
+// text.
+void FormWindow::typed_if_changed(std::size_t index) {
+    if (window_text(items_[index]) != utf16(window_.form().controls()[index].text))
+        typed(index);
+}
+
+} // namespace win
