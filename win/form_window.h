@@ -91,6 +91,10 @@ class FormWindow {
     void composition_started(HWND field);
     void composition_ended(HWND field);
 
+    // A paste into a box or a list's text field (the field's own window);
+    // false where the field pastes as it does itself.
+    bool paste(HWND field);
+
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK panel_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
