@@ -2,11 +2,13 @@
 // they do it: each keystroke or paste that changes the field's text is one
 // edit with the field's whole text, and the end of the edit (the focus
 // leaving the field by Tab or a click, the window deactivating, Enter, a
-// click on the window's empty space) is one leave. Text an input method
-// composes is one edit as the composition ends: what it shows in the field
-// while the person composes is not yet typed. A pasted text with tabs or
-// line ends, which a one-line field would cut at its first line end, goes
-// to the model whole, and the field shows what the model keeps of it.
+// click on the window's empty space) is one leave. A message box of the
+// program's, or a box or window of the view's own, takes the focus for a
+// while and gives it back: no end. Text an input method composes is one
+// edit as the composition ends: what it shows in the field while the
+// person composes is not yet typed. A pasted text with tabs or line ends,
+// which a one-line field would cut at its first line end, goes to the
+// model whole, and the field shows what the model keeps of it.
 #include "form_window.h"
 
 #include "control_text.h"
@@ -63,7 +65,7 @@ void FormWindow::take_typing(HWND field) {
 }
 
 bool FormWindow::told_by_user() const {
-    return !syncing_ && !acting_ && !closing_;
+    return !syncing_ && !acting_ && !own_modal_ && !closing_;
 }
 
 void FormWindow::typed(std::size_t index) {

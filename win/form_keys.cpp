@@ -75,7 +75,9 @@ void FormWindow::show_about() {
     const calc::Form &form = window_.form();
     const std::string text = calc::about_text(program_name_, CALC_VERSION, program_summary_,
                                               form.at(form.window_name()).text);
-    MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+    show_modal([&] {
+        MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 bool FormWindow::pre_translate(const MSG &message) {

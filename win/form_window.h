@@ -145,6 +145,16 @@ class FormWindow {
         sync();
     }
 
+    // Shows one of the view's own boxes or windows, modal over the window:
+    // the focus it takes and gives back is no end of an edit, as with the
+    // program's message boxes.
+    template <typename Show> void show_modal(Show show) {
+        const bool nested = own_modal_;
+        own_modal_ = true;
+        show();
+        own_modal_ = nested;
+    }
+
     calc::CalculatorWindow &window_;
     HWND hwnd_ = nullptr;
     std::vector<HWND> items_;         // by control index; nullptr for the window and lines
@@ -158,6 +168,7 @@ class FormWindow {
     HDC measuring_ = nullptr; // a memory DC the captions are measured on
     bool syncing_ = false;
     bool acting_ = false;                  // in a user action's handling
+    bool own_modal_ = false;               // a box or window of the view's own is up
     bool closing_ = false;                 // the window is being closed: no more edits end
     std::optional<std::size_t> composing_; // the field an input method composes in
     bool activated_ = false;

@@ -1,11 +1,12 @@
 // A person's edit of a box in the Win32 view and its end, on the real
 // ln_calc window with keys and clicks through the system's input queue:
 // each way of leaving the box ends its edit once, a box left without a
-// keystroke has no edit to end, the caret stays where the person put it
-// when the program keeps their text, a pasted tab or line end never shows,
-// and the text of an input method's composition reaches the window as it
-// ends.
+// keystroke has no edit to end, the window's own boxes do not end it, the
+// caret stays where the person put it when the program keeps their text, a
+// pasted tab or line end never shows, and the text of an input method's
+// composition reaches the window as it ends.
 #include "ln_calc_fixture.h"
+#include "modal_watch.h"
 
 #include <array>
 #include <cstring>
@@ -129,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(GetFocus(), t.box()); // back, with no new edit
                 }}),
     [](const auto &info) { return std::string(info.param.what); });
+
+// «О программе» (F1) and the regimes table (F2) take the focus while they
+// are up and give it back to the box: the edit goes on.
+TEST_F(EditEnds, TheWindowsOwnBoxesDoNotEndTheEdit) {
+    focus("TxtTemp_voz");
+    press('1');
+    win_test::ModalWatch watch(window(), [](HWND) { send_key(VK_ESCAPE); });
+    press(VK_F1);
+    press(VK_F2);
+    ASSERT_EQ(watch.seen().size(), 2u);
+    EXPECT_EQ(GetFocus(), box());
+    EXPECT_EQ(leaves_, 0);
+    press('8');
+    EXPECT_EQ(model_text(), "18");
+    press(VK_TAB);
+    EXPECT_EQ(leaves_, 1);
+}
 
 TEST_F(EditEnds, ABoxLeftWithoutAKeystrokeHasNoEditToEnd) {
     focus("TxtTemp_voz");
