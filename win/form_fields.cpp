@@ -5,10 +5,11 @@
 // click on the window's empty space) is one leave. A message box of the
 // program's, or a box or window of the view's own, takes the focus for a
 // while and gives it back: no end. Text an input method composes is one
-// edit as the composition ends: what it shows in the field while the
-// person composes is not yet typed. A pasted text with tabs or line ends,
-// which a one-line field would cut at its first line end, goes to the
-// model whole, and the field shows what the model keeps of it.
+// edit as the composition ends, and its end ends the edit, as in every
+// edition: what the field shows while the person composes is not yet
+// typed. A pasted text with tabs or line ends, which a one-line field would
+// cut at its first line end, goes to the model whole, and the field shows
+// what the model keeps of it.
 #include "form_window.h"
 
 #include "control_text.h"
@@ -60,7 +61,9 @@ LRESULT CALLBACK typing_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_P
 
 } // namespace
 
+// The field takes as much as the model keeps of what a person types.
 void FormWindow::take_typing(HWND field) {
+    SendMessageW(field, EM_SETLIMITTEXT, calc::Form::longest_field_text, 0);
     SetWindowSubclass(field, &typing_proc, 2, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -136,14 +139,17 @@ void FormWindow::composition_ended(HWND field) {
     if (!index || composing_ != index)
         return;
     composing_.reset();
-    typed_if_changed(*index);
+    if (typed_if_changed(*index))
+        left(*index);
 }
 
 // The field shows what the person composed, where the model holds another
 // text.
-void FormWindow::typed_if_changed(std::size_t index) {
-    if (window_text(items_[index]) != utf16(window_.form().controls()[index].text))
-        typed(index);
+bool FormWindow::typed_if_changed(std::size_t index) {
+    if (window_text(items_[index]) == utf16(window_.form().controls()[index].text))
+        return false;
+    typed(index);
+    return true;
 }
 
 } // namespace win

@@ -120,7 +120,7 @@ class FormWindow {
     void command(int id, int code, HWND from);
     bool told_by_user() const;
     void typed(std::size_t index);
-    void typed_if_changed(std::size_t index);
+    bool typed_if_changed(std::size_t index);
     void left(std::size_t index);
     bool leave_focused(HWND focus);
     void sync_control(std::size_t index);

@@ -4,7 +4,7 @@
 // keystroke has no edit to end, the window's own boxes do not end it, the
 // caret stays where the person put it when the program keeps their text, a
 // pasted tab or line end never shows, and the text of an input method's
-// composition reaches the window as it ends.
+// composition reaches the window as it ends, ending the edit.
 #include "ln_calc_fixture.h"
 #include "modal_watch.h"
 
@@ -21,8 +21,7 @@ class EditEnds : public win_test::LnCalcWindow {
   public:
     void SetUp() override {
         LnCalcWindow::SetUp();
-        calc::Form &form = window_->form();
-        form.on_leave(*form.name_of("TxtTemp_voz"), [this] { ++leaves_; });
+        window_->form().on_leave("TxtTemp_voz", [this] { ++leaves_; });
     }
 
     using LnCalcWindow::press;
@@ -63,6 +62,17 @@ class EditEnds : public win_test::LnCalcWindow {
     }
 
   protected:
+    void put_on_clipboard(const std::wstring &text) {
+        ASSERT_TRUE(OpenClipboard(window()));
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    }
+
     std::string model_text() const { return window_->form().text("TxtTemp_voz"); }
 
     DWORD caret() const {
@@ -203,14 +213,7 @@ TEST_F(EditEnds, APastedTabOrLineEndNeverShows) {
          {Paste{L"1\t8", false, "18", 2}, Paste{L"1\r\n8", false, "18", 2},
           Paste{L"1\n8\n", false, "18", 2}, Paste{L"1\r\n8", true, "2180", 3}}) {
         const std::wstring pasted = paste.pasted;
-        ASSERT_TRUE(OpenClipboard(window()));
-        EmptyClipboard();
-        const std::size_t bytes = (pasted.size() + 1) * sizeof(wchar_t);
-        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        std::memcpy(GlobalLock(memory), pasted.c_str(), bytes);
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
+        put_on_clipboard(pasted);
         focus("TxtTemp_voz");
         if (paste.in_the_middle) {
             press('2');
@@ -225,10 +228,26 @@ TEST_F(EditEnds, APastedTabOrLineEndNeverShows) {
     }
 }
 
+// A box and a list's field take as much of a long paste as the model keeps
+// of it, 32767 characters, with a tab in it too.
+TEST_F(EditEnds, ALongPasteKeepsWhatTheModelKeeps) {
+    const std::size_t kept = calc::Form::longest_field_text;
+    for (const std::wstring &pasted :
+         {std::wstring(40000, L'7'), std::wstring(kept - 1, L'7') + L"\t77"}) {
+        put_on_clipboard(pasted);
+        for (const char *field : {"TxtTemp_voz", "Combo1"}) {
+            focus(field);
+            press('V', VK_CONTROL);
+            EXPECT_EQ(window_->form().text(field), std::string(kept, '7')) << field;
+            EXPECT_EQ(text(field), std::string(kept, '7')) << field;
+        }
+    }
+}
+
 // What an input method shows in the box while the person composes is not
-// typed yet: the window takes it as one edit when the composition ends, and
-// the end of the edit comes after it.
-TEST_F(EditEnds, AComposedTextIsOneEditAsTheCompositionEnds) {
+// typed yet: the window takes it as one edit when the composition ends,
+// and the composition's end ends the edit.
+TEST_F(EditEnds, AComposedTextIsOneEditAndItsEnd) {
     focus("TxtTemp_voz");
     SendMessageW(box(), WM_IME_STARTCOMPOSITION, 0, 0);
     SendMessageW(box(), WM_CHAR, L'1', 0);
@@ -242,14 +261,20 @@ TEST_F(EditEnds, AComposedTextIsOneEditAsTheCompositionEnds) {
     EXPECT_EQ(model_text(), "12");
     // (90 + 70) / 2 - 12
     EXPECT_EQ(text("Lbl_Delta_T"), "T=68 °C");
-    EXPECT_EQ(leaves_, 0);
+    EXPECT_EQ(leaves_, 1);
+    EXPECT_EQ(GetFocus(), box());
     press(VK_TAB);
     EXPECT_EQ(leaves_, 1);
 }
 
-// A composition still open when the person leaves the box is typed first.
-TEST_F(EditEnds, LeavingDuringACompositionTypesItFirst) {
+// A composition that leaves the text as it was is no edit; one still open
+// when the person leaves the box is typed first.
+TEST_F(EditEnds, ACompositionLeftAsItWasIsNoEdit) {
     focus("TxtTemp_voz");
+    SendMessageW(box(), WM_IME_STARTCOMPOSITION, 0, 0);
+    SendMessageW(box(), WM_IME_ENDCOMPOSITION, 0, 0);
+    settle();
+    EXPECT_EQ(leaves_, 0);
     SendMessageW(box(), WM_IME_STARTCOMPOSITION, 0, 0);
     SendMessageW(box(), WM_CHAR, L'5', 0);
     press(VK_TAB);
