@@ -55,12 +55,16 @@ HWND FormWindow::next_stop(bool backwards) const {
 }
 
 // As the dialog manager does: a text box reached by Tab has its text
-// selected (a list selects its field's text itself).
+// selected, and so has a list's field, as Windows' own lists do it (wine's
+// do not), so that what the person types replaces it.
 void FormWindow::focus_stop(HWND stop) {
     if (!stop)
         return;
     SetFocus(stop);
-    if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    const auto index = index_of(stop);
+    if (index && window_.form().controls()[*index].kind == calc::ControlKind::ComboBox)
+        SendMessageW(stop, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(stop, EM_SETSEL, 0, -1);
 }
 
