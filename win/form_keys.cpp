@@ -1,7 +1,9 @@
 // The keys the view handles itself, as a dialog's own keys would go but
 // without the dialog manager: Tab in the window's reading order (never the
 // order the controls lie on each other), Enter on the calculate button, and
-// the window's own keys.
+// the window's own keys. Tab and Enter end the edit of the field they are
+// pressed in before they do anything else: the stop Tab goes to is the next
+// one after what the end of the edit did.
 #include "form_window.h"
 
 #include "about_text.h"
@@ -53,12 +55,16 @@ HWND FormWindow::next_stop(bool backwards) const {
 }
 
 // As the dialog manager does: a text box reached by Tab has its text
-// selected (a list selects its field's text itself).
+// selected, and so has a list's field, as Windows' own lists do it (wine's
+// do not), so that what the person types replaces it.
 void FormWindow::focus_stop(HWND stop) {
     if (!stop)
         return;
     SetFocus(stop);
-    if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    const auto index = index_of(stop);
+    if (index && window_.form().controls()[*index].kind == calc::ControlKind::ComboBox)
+        SendMessageW(stop, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(stop, EM_SETSEL, 0, -1);
 }
 
@@ -73,7 +79,9 @@ void FormWindow::show_about() {
     const calc::Form &form = window_.form();
     const std::string text = calc::about_text(program_name_, CALC_VERSION, program_summary_,
                                               form.at(form.window_name()).text);
-    MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+    show_modal([&] {
+        MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 bool FormWindow::pre_translate(const MSG &message) {
@@ -87,6 +95,7 @@ bool FormWindow::pre_translate(const MSG &message) {
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
+        leave_focused(message.hwnd);
         focus_stop(next_stop(held(VK_SHIFT)));
         return true;
     }
@@ -100,6 +109,7 @@ bool FormWindow::pre_translate(const MSG &message) {
     }
     if (key != VK_RETURN || dropped_down(message.hwnd))
         return false;
+    const bool left = leave_focused(message.hwnd);
     const calc::Form &form = window_.form();
     const auto focused = focused_control(message.hwnd);
     calc::ControlName name = default_button;
@@ -107,7 +117,7 @@ bool FormWindow::pre_translate(const MSG &message) {
         name = *form.name_of(form.controls()[*focused].name);
     const HWND target = control(name.view());
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
-        return false;
+        return left;
     handle([&](calc::Form &f) { f.click(name); });
     return true;
 }

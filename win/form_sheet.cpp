@@ -219,11 +219,12 @@ void FormWindow::copy_sheet() {
 void FormWindow::show_regimes() {
     const auto results = calc::results_at_regimes(window_);
     if (results)
-        show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_);
+        show_modal(
+            [&] { show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_); });
 }
 
 void FormWindow::print_sheet() {
-    win::print_sheet(hwnd_, calc::calculation_sheet(window_));
+    show_modal([&] { win::print_sheet(hwnd_, calc::calculation_sheet(window_)); });
 }
 
 } // namespace win

@@ -180,6 +180,7 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_
 }
 
 FormWindow::~FormWindow() {
+    closing_ = true;
     if (hwnd_)
         DestroyWindow(hwnd_);
     DeleteDC(measuring_);
@@ -285,11 +286,14 @@ HWND FormWindow::create(std::size_t index) {
     items_[index] = hwnd;
     if (control.kind == ControlKind::TextBox) {
         take_context_menu(hwnd);
+        take_typing(hwnd);
     } else if (control.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
-        if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem)
+        if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem) {
             take_context_menu(parts.hwndItem);
+            take_typing(parts.hwndItem);
+        }
     }
     DrawnControl &drawn = drawn_[index];
     drawn.caption = caption;
@@ -325,29 +329,34 @@ void FormWindow::show(int show_command) {
 }
 
 void FormWindow::command(int id, int code, HWND from) {
-    const int index = id - first_control_id;
-    if (syncing_ || index < 0 || static_cast<std::size_t>(index) >= items_.size())
+    const int at = id - first_control_id;
+    if (!told_by_user() || at < 0 || static_cast<std::size_t>(at) >= items_.size() ||
+        items_[static_cast<std::size_t>(at)] != from)
         return;
+    const auto index = static_cast<std::size_t>(at);
     const calc::Form &form = window_.form();
-    const Control &control = form.controls()[static_cast<std::size_t>(index)];
+    const Control &control = form.controls()[index];
     const calc::ControlName name = *form.name_of(control.name);
     switch (control.kind) {
     case ControlKind::TextBox:
         if (code == EN_CHANGE)
-            handle([&](calc::Form &f) { f.set_text(name, utf8(window_text(from))); });
+            typed(index);
+        else if (code == EN_KILLFOCUS)
+            left(index);
         break;
     case ControlKind::ComboBox:
         if (code == CBN_EDITCHANGE) {
-            handle([&](calc::Form &f) { f.set_text(name, utf8(window_text(from))); });
+            typed(index);
         } else if (code == CBN_SELENDOK) {
             // A choice in the drop-down, by the mouse or the keyboard.
             const auto chosen = SendMessageW(from, CB_GETCURSEL, 0, 0);
             if (chosen >= 0)
-                handle([&](calc::Form &f) { f.choose_index(name, static_cast<int>(chosen)); });
+                handle([&](calc::Form &f) { f.pick(name, static_cast<int>(chosen)); });
             PostMessageW(hwnd_, resync_message, 0, 0);
         } else if (code == CBN_SELCHANGE || code == CBN_CLOSEUP || code == CBN_SELENDCANCEL) {
             PostMessageW(hwnd_, resync_message, 0, 0);
         } else if (code == CBN_KILLFOCUS) {
+            left(index);
             // The field the user has left shows no selection.
             SendMessageW(from, CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));
         }
@@ -566,6 +575,13 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT:
         paint_window();
         return 0;
+    case WM_LBUTTONDOWN:
+        // A click on the window's empty space ends the edit; the focus stays.
+        leave_focused(GetFocus());
+        break;
+    case WM_CLOSE:
+        closing_ = true;
+        break;
     case resync_message:
         sync();
         return 0;
@@ -588,6 +604,7 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         change_dpi(HIWORD(w), *reinterpret_cast<const RECT *>(l));
         return 0;
     case WM_DESTROY:
+        closing_ = true;
         if (on_destroyed_)
             on_destroyed_();
         return 0;
@@ -615,6 +632,9 @@ LRESULT FormWindow::panel_message(HWND panel, UINT message, WPARAM w, LPARAM l) 
     case WM_PAINT:
         paint_panel(panel);
         return 0;
+    case WM_LBUTTONDOWN:
+        leave_focused(GetFocus()); // the empty space of a frame or sketch
+        break;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 // The Win32 view of a calculator window: one native control per control of
 // its form model, placed by the model's twips at the DPI of the window's
-// monitor, and the user's typing, picks and clicks fed back into the model.
+// monitor, and the user's typing and its end, picks and clicks fed back into
+// the model.
 // The view keeps no state of the program: after every handled user action
 // it brings all controls back in line with the model, and what it writes
 // into the controls itself is never taken for the user's doing. Where
@@ -50,12 +51,13 @@ class FormWindow {
     // focus on its first tab stop.
     void show(int show_command = SW_SHOWNORMAL);
 
-    // The keys of the window, for the message loop: Tab and Shift+Tab go
-    // through the window's stops in their order; Enter presses a focused
-    // push button, else the calculate button (an open drop-down keeps Enter
-    // and Escape for its choice); Escape, Ctrl+Q and Ctrl+W close the
-    // window; F1 tells what the program is. True when the message has been
-    // used.
+    // The keys of the window, for the message loop: Tab and Shift+Tab end
+    // the edit of the field they leave and go through the window's stops in
+    // their order; Enter ends the edit of the field it is pressed in and
+    // presses a focused push button, else the calculate button (an open
+    // drop-down keeps Enter and Escape for its choice); Escape, Ctrl+Q and
+    // Ctrl+W close the window; F1 tells what the program is. True when the
+    // message has been used.
     bool pre_translate(const MSG &message);
 
     // What the «О программе» box names: the program and what it calculates
@@ -84,6 +86,15 @@ class FormWindow {
     // Runs once the window has been destroyed (closed by the user).
     void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
 
+    // An input method's composition in a box or a list's text field (the
+    // field's own window) starts or ends.
+    void composition_started(HWND field);
+    void composition_ended(HWND field);
+
+    // A paste into a box or a list's text field (the field's own window);
+    // false where the field pastes as it does itself.
+    bool paste(HWND field);
+
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK panel_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
@@ -99,6 +110,7 @@ class FormWindow {
     bool dropped_down(HWND focus) const;
     bool sheet_key(const MSG &message);
     void take_context_menu(HWND field);
+    void take_typing(HWND field);
     void copy_sheet();
     void show_regimes();
     void print_sheet();
@@ -106,6 +118,11 @@ class FormWindow {
     std::optional<std::size_t> focused_control(HWND focus) const;
 
     void command(int id, int code, HWND from);
+    bool told_by_user() const;
+    void typed(std::size_t index);
+    bool typed_if_changed(std::size_t index);
+    void left(std::size_t index);
+    bool leave_focused(HWND focus);
     void sync_control(std::size_t index);
     const LabelFit &label_fit(std::size_t index);
     RECT place_of(std::size_t index);
@@ -117,10 +134,25 @@ class FormWindow {
     void paint_panel(HWND panel);
     void paint_window();
 
-    // Runs one user action on the model, then shows the model's state.
+    // Runs one user action on the model, then shows the model's state. What
+    // the controls tell meanwhile (the focus going to a message box that a
+    // handler shows, and back) is not the user's.
     template <typename Action> void handle(Action action) {
+        const bool nested = acting_;
+        acting_ = true;
         action(window_.form());
+        acting_ = nested;
         sync();
+    }
+
+    // Shows one of the view's own boxes or windows, modal over the window:
+    // the focus it takes and gives back is no end of an edit, as with the
+    // program's message boxes.
+    template <typename Show> void show_modal(Show show) {
+        const bool nested = own_modal_;
+        own_modal_ = true;
+        show();
+        own_modal_ = nested;
     }
 
     calc::CalculatorWindow &window_;
@@ -135,6 +167,10 @@ class FormWindow {
     FormBrushes brushes_;
     HDC measuring_ = nullptr; // a memory DC the captions are measured on
     bool syncing_ = false;
+    bool acting_ = false;                  // in a user action's handling
+    bool own_modal_ = false;               // a box or window of the view's own is up
+    bool closing_ = false;                 // the window is being closed: no more edits end
+    std::optional<std::size_t> composing_; // the field an input method composes in
     bool activated_ = false;
     bool created_ = false; // the controls, made at the first show
     HWND focus_before_deactivation_ = nullptr;

@@ -1,7 +1,8 @@
 // The keys of the Win32 view on the real ln_calc window: Tab goes down the
 // window, Enter presses the calculate button or a focused push button, an
-// arrow key in a closed list is a pick, a list left shows no selection,
-// and F4 opens a list's drop-down with all of its entries in sight. The keys go through the
+// arrow key in a closed list is a pick, a list left shows no selection, a
+// list reached by Tab has its text selected, and F4 opens a list's
+// drop-down with all of its entries in sight. The keys go through the
 // system's input queue, as a person's do.
 #include "ln_calc_fixture.h"
 
@@ -70,6 +71,16 @@ TEST_F(LnCalcKeys, AListLeftAfterAPickShowsNoSelection) {
     SendMessageW(view_->control("Combo1"), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
+}
+
+// A list's field reached by Tab, left and reached again, has its text
+// selected: a key typed replaces it.
+TEST_F(LnCalcKeys, AKeyTypedInAListReachedByTabReplacesItsText) {
+    focus("Combo1");
+    press(VK_TAB);
+    press(VK_TAB, VK_SHIFT);
+    press('5');
+    EXPECT_EQ(text("Combo1"), "5");
 }
 
 TEST_F(LnCalcKeys, F4OpensTheDropDownWithEveryEntryInSight) {

@@ -67,6 +67,10 @@ class RealWindowDriver : public scenario_lines::Driver {
         const HWND hwnd = view_->control(name);
         if (c.word == "type")
             return type(name, hwnd, control.kind, c.text);
+        if (c.word == "edit")
+            return edit(name, hwnd, control.kind, c.text);
+        if (c.word == "leave")
+            return leave(hwnd);
         if (c.word == "pick")
             return pick(name, hwnd, c.text);
         if (c.word == "click") {
@@ -111,17 +115,30 @@ class RealWindowDriver : public scenario_lines::Driver {
         return std::nullopt;
     }
 
-    // The field gets the focus (a click on it, or Tab where other controls
-    // cover it), its text is selected whole (Home, then Shift+End) and the
-    // new text comes in as one edit: pasted with Ctrl+V, or the selection
-    // deleted for an empty text.
+    // The new text, and the focus moved on.
     Failure type(const std::string &name, HWND control, ControlKind kind, std::string_view text) {
+        if (Failure failed = edit(name, control, kind, text))
+            return failed;
+        return leave(control);
+    }
+
+    // The field gets the focus unless it has it (a click on it, or Tab where
+    // other controls cover it: leaving another field ends its edit), its
+    // text is selected whole (Home, then Shift+End) and the new text comes
+    // in as one edit: pasted with Ctrl+V, or the selection deleted for an
+    // empty text.
+    Failure edit(const std::string &name, HWND control, ControlKind kind, std::string_view text) {
         const HWND field = kind == ControlKind::ComboBox ? list_field(control) : control;
-        if (const auto point = visible_point(field))
-            win_script::click(field, *point);
-        else if (!reach_by_tab(control))
-            return name + " cannot be reached";
-        settle();
+        if (!has_focus(control)) {
+            if (const auto point = visible_point(field)) {
+                win_script::click(field, *point);
+                settle();
+            }
+            // A click soon after one at the same place is a double click,
+            // which selects a word but does not bring the focus.
+            if (!reach_by_tab(control))
+                return name + " cannot be reached";
+        }
         press(VK_HOME);
         press_with(VK_SHIFT, VK_END);
         settle();
@@ -136,16 +153,20 @@ class RealWindowDriver : public scenario_lines::Driver {
         return std::nullopt;
     }
 
-    // The drop-down opens by a click on its arrow, and the entry is
-    // clicked in it (scrolled into sight first where the list is long).
+    // The end of the edit: Tab from the field, where the focus is in it.
+    Failure leave(HWND control) {
+        if (has_focus(control)) {
+            press(VK_TAB);
+            settle();
+        }
+        return std::nullopt;
+    }
+
+    // The drop-down opens by a click on its arrow (the focus coming to the
+    // list ends an edit left open in another field, which may refill the
+    // list), and the entry is clicked in it (scrolled into sight first where
+    // the list is long).
     Failure pick(const std::string &name, HWND combo, std::string_view text) {
-        const std::vector<std::wstring> entries = win::list_entries(combo);
-        const std::wstring wanted = win::utf16(text);
-        std::size_t index = 0;
-        while (index < entries.size() && entries[index] != wanted)
-            ++index;
-        if (index == entries.size())
-            return name + " has no entry " + std::string(text);
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         GetComboBoxInfo(combo, &info);
@@ -162,6 +183,16 @@ class RealWindowDriver : public scenario_lines::Driver {
         settle();
         if (!SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
             return name + "'s drop-down does not open";
+        const std::vector<std::wstring> entries = win::list_entries(combo);
+        const std::wstring wanted = win::utf16(text);
+        std::size_t index = 0;
+        while (index < entries.size() && entries[index] != wanted)
+            ++index;
+        if (index == entries.size()) {
+            press(VK_ESCAPE);
+            settle();
+            return name + " has no entry " + std::string(text);
+        }
         const auto i = static_cast<WPARAM>(index);
         RECT item{};
         RECT inside{};
@@ -212,18 +243,20 @@ class RealWindowDriver : public scenario_lines::Driver {
         return std::nullopt;
     }
 
+    // Whether the focus is in the control (a list's in its text field).
+    static bool has_focus(HWND control) {
+        const HWND focus = GetFocus();
+        return focus && (focus == control || IsChild(control, focus));
+    }
+
     // Tab, as often as it takes for the focus to reach the control.
     bool reach_by_tab(HWND control) {
-        const auto reached = [control] {
-            const HWND focus = GetFocus();
-            return focus && (focus == control || IsChild(control, focus));
-        };
         const std::size_t most = window_->form().controls().size() + 1;
-        for (std::size_t tries = 0; tries < most && !reached(); ++tries) {
+        for (std::size_t tries = 0; tries < most && !has_focus(control); ++tries) {
             press(VK_TAB);
             settle();
         }
-        return reached();
+        return has_focus(control);
     }
 
     bool shown(const Control &control, HWND hwnd) const {
