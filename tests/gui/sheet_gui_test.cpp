@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -89,7 +91,9 @@ QStringList action_texts(const QWidget &menu) {
     return texts;
 }
 
-const QStringList sheet_actions = {"Копировать расчёт", "Другие режимы…", "Печать…"};
+// The calculation's three, then «О программе» with its key, F1, last.
+const QStringList sheet_actions = {"Копировать расчёт", "Другие режимы…", "Печать…",
+                                   "О программе\tF1"};
 
 QString sheet_text_of(const calc::CalculatorWindow &window) {
     return QString::fromStdString(calc::sheet_text(calc::calculation_sheet(window)));
@@ -99,7 +103,7 @@ QString clipboard_text() {
     return QApplication::clipboard()->text();
 }
 
-TEST(SheetView, ContextMenuHasItsThreeActions) {
+TEST(SheetView, ContextMenuHasItsActions) {
     SheetWindow w(programs::find("ln_calc")->make_window, ',');
     QWidget &view = w.shown.view();
     EXPECT_EQ(w.actions->copy_action()->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -121,14 +125,18 @@ TEST(SheetView, ContextMenuHasItsThreeActions) {
     }
 
     // A text box keeps its own editing entries, the window's follow them;
-    // the Menu key opens the same menu.
+    // the Menu key and Shift+F10 open the same menu.
     auto *box = w.shown.get<QLineEdit>("TxtTemp_max");
     box->setFocus();
-    QStringList texts;
-    EXPECT_TRUE(while_popup([&] { QTest::keyClick(box, Qt::Key_Menu); },
-                            [&](QWidget &menu) { texts = action_texts(menu); }));
-    ASSERT_GT(texts.size(), 3);
-    EXPECT_EQ(texts.mid(texts.size() - 3), sheet_actions);
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+          std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        QStringList texts;
+        EXPECT_TRUE(while_popup([&] { QTest::keyClick(box, key, modifiers); },
+                                [&](QWidget &menu) { texts = action_texts(menu); }));
+        ASSERT_GT(texts.size(), sheet_actions.size());
+        EXPECT_EQ(texts.mid(texts.size() - sheet_actions.size()), sheet_actions);
+    }
     EXPECT_EQ(box->text(), "90");
 }
 
