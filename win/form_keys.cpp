@@ -21,12 +21,12 @@ bool held(int key) {
     return GetKeyState(key) < 0;
 }
 
-// Escape, Ctrl+Q and Ctrl+W close the window, wherever the focus is in it.
+// Ctrl+Q and Ctrl+W close the window, wherever the focus is in it (and
+// Alt+F4, by the system). Escape never does: it closes an open list, a
+// message box, a menu or a dialog.
 bool closes_window(WPARAM key) {
     if (held(VK_MENU) || held(VK_SHIFT))
         return false;
-    if (key == VK_ESCAPE)
-        return !held(VK_CONTROL);
     return held(VK_CONTROL) && (key == 'Q' || key == 'W');
 }
 

@@ -1,5 +1,5 @@
 // The window's own keys in the Win32 view, on the real ln_calc window:
-// Escape, Ctrl+Q and Ctrl+W close it wherever the focus is, and F1 opens
+// Ctrl+Q and Ctrl+W close it wherever the focus is, Escape never does, and F1 opens
 // the «О программе» box (a real message box) with the program's name and
 // version, what it calculates and the window's caption.
 #include "ln_calc_fixture.h"
@@ -30,16 +30,17 @@ TEST_P(ClosingKeys, CloseTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClosingKeys,
-                         ::testing::Values(ClosingKey{"Escape", VK_ESCAPE, 0, "TxtTemp_max"},
-                                           ClosingKey{"CtrlQ", 'Q', VK_CONTROL, "Combo1"},
+                         ::testing::Values(ClosingKey{"CtrlQ", 'Q', VK_CONTROL, "Combo1"},
                                            ClosingKey{"CtrlW", 'W', VK_CONTROL, "cmdRaschet"}),
                          [](const auto &info) { return std::string(info.param.what); });
 
 using WindowKeys = win_test::LnCalcWindow;
 
-// Other keys with Ctrl, and Escape with a modifier, leave the window open.
+// Escape, alone or with a modifier, and other keys with Ctrl leave the
+// window open.
 TEST_F(WindowKeys, OtherKeysKeepTheWindow) {
     focus("TxtTemp_max");
+    press(VK_ESCAPE);
     press('E', VK_CONTROL);
     press(VK_ESCAPE, VK_SHIFT);
     press('Q');
