@@ -245,10 +245,6 @@ class Reader {
     std::vector<std::string> refused_;
 };
 
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 } // namespace
 
 std::string project_text(const Schedule &schedule) {
@@ -269,8 +265,14 @@ std::string project_text(const Schedule &schedule) {
 std::variant<OpenedProject, ProjectError> read_project(std::string_view text, char separator) {
     if (text.size() > project_size_limit)
         return ProjectError{"Файл слишком велик для ведомости отопительных приборов."};
-    if (blank(text))
+    const std::string_view body = text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+    const auto first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
         return ProjectError{"Файл пуст."};
+    // A schedule is a JSON object: a file that opens with anything else is
+    // some other file, not a damaged schedule.
+    if (body[first] != '{')
+        return ProjectError{"Файл не является ведомостью отопительных приборов."};
     const auto parsed = json::parse(text);
     if (const auto *error = std::get_if<json::ParseError>(&parsed))
         return ProjectError{"Файл ведомости повреждён: " + error->what + " (строка " +
