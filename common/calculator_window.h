@@ -32,12 +32,19 @@ struct SheetEntry {
 
 // What the last press that gave a result used, and the result lines it
 // wrote (Label5, and Label8 or Label10 where it wrote them); its direction,
-// and the device as the window names it after the press.
+// and the device as the window names it after the press; the output the
+// press found and the coolant flow it computed through that device.
 struct CalculationRecord {
     std::vector<SheetEntry> used;
     std::vector<ControlName> lines;
     Direction direction = Direction::output;
     std::string device;
+    // W: a radiator's Q = N x T (the line shows it corrected for the flow);
+    // a convector's output as its line shows it.
+    float output = 0;
+    // l/h: the radiator press's G; nothing for a convector, whose press
+    // computes no flow.
+    std::optional<float> flow;
 };
 
 class CalculatorWindow {

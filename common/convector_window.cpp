@@ -186,6 +186,7 @@ CalculationRecord ConvectorWindow::convector_record(const ConvectorResult &press
         record.used.push_back({"Длина кожуха, мм.", int16_text(press.device->length)});
         record.used.push_back(
             {"Номинальная теплоотдача прибора, вт.", int16_text(press.device->nominal)});
+        record.output = press.device->output;
     }
     record.lines.push_back(ctl::Label5);
     if (wrote_designation)

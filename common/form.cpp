@@ -57,10 +57,27 @@ Form::Form(std::span<const ControlRow> rows) {
     }
 }
 
+// A person action under way: the outermost one is the person's, and goes
+// into the journal; those it does in turn (a click ends an open edit) and
+// any a handler does are not.
+class Form::Acting {
+  public:
+    explicit Acting(Form &form) : form_(form), outer_(form.acting_ == 0) { ++form_.acting_; }
+    ~Acting() { --form_.acting_; }
+    Acting(const Acting &) = delete;
+    Acting &operator=(const Acting &) = delete;
+    bool outer() const { return outer_; }
+
+  private:
+    Form &form_;
+    bool outer_;
+};
+
 // The copy keeps an edit left open: pressing the copy ends it as pressing
-// the window would.
+// the window would. It keeps the journal too.
 Form::Form(const Form &other)
-    : controls_(other.controls_), open_edit_(other.open_edit_), separator_(other.separator_) {
+    : controls_(other.controls_), open_edit_(other.open_edit_), journal_(other.journal_),
+      separator_(other.separator_) {
     for (Control &c : controls_) {
         c.on_click = nullptr;
         c.on_change = nullptr;
@@ -169,7 +186,14 @@ void Form::move(ControlName name, int left, int top) {
     c.place.top = top;
 }
 
+void Form::journal_action(PersonAction action) {
+    journal_.push_back(std::move(action));
+}
+
 void Form::click(ControlName name) {
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action({PersonAction::Kind::click, std::string(name.view()), {}, -1});
     finish_edit();
     Control &c = at(name);
     if (c.kind == ControlKind::CheckBox)
@@ -189,6 +213,9 @@ void Form::edit(ControlName field, std::string_view text) {
     Control &c = at(field);
     if (!is_field(c.kind))
         return;
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action({PersonAction::Kind::edit, c.name, std::string(text), -1});
     begin_edit(c);
     const std::string line = one_line(text);
     if (c.kind == ControlKind::TextBox) {
@@ -203,6 +230,9 @@ void Form::edit(ControlName field, std::string_view text) {
 void Form::leave(ControlName field) {
     if (!open_edit_ || open_edit_->field != field.view())
         return;
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action({PersonAction::Kind::leave, std::string(field.view()), {}, -1});
     const OpenEdit ended = std::move(*open_edit_);
     open_edit_.reset();
     Control &c = at(field);
@@ -222,18 +252,59 @@ void Form::leave(ControlName field) {
 }
 
 void Form::type(ControlName field, std::string_view text) {
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action(
+            {PersonAction::Kind::type, std::string(field.view()), std::string(text), -1});
     edit(field, text);
     leave(field);
 }
 
 void Form::pick(ControlName list, int index) {
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action({PersonAction::Kind::pick, std::string(list.view()), {}, index});
     finish_edit();
     choose_index(list, index);
 }
 
 void Form::finish_edit() {
-    if (open_edit_)
-        leave(*name_of(open_edit_->field));
+    if (!open_edit_)
+        return;
+    const Acting acting(*this);
+    if (acting.outer())
+        journal_action({PersonAction::Kind::finish_edit, {}, {}, -1});
+    leave(*name_of(open_edit_->field));
+}
+
+bool Form::redo(const PersonAction &action) {
+    using Kind = PersonAction::Kind;
+    if (action.kind == Kind::finish_edit) {
+        finish_edit();
+        return true;
+    }
+    const auto name = name_of(action.control);
+    if (!name)
+        return false;
+    switch (action.kind) {
+    case Kind::edit:
+        edit(*name, action.text);
+        break;
+    case Kind::leave:
+        leave(*name);
+        break;
+    case Kind::type:
+        type(*name, action.text);
+        break;
+    case Kind::pick:
+        pick(*name, action.index);
+        break;
+    case Kind::click:
+    case Kind::finish_edit:
+        click(*name);
+        break;
+    }
+    return true;
 }
 
 bool Form::editing(ControlName field) const {

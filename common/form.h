@@ -25,6 +25,7 @@
 #include "control_name.h"
 #include "control_table.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -50,6 +51,19 @@ struct Control {
     std::function<void()> on_click;
     std::function<void()> on_change;
     std::function<void()> on_leave;
+};
+
+// One thing a person did on the form, as the form's journal keeps it: the
+// call of edit, leave, type, pick, click or finish_edit with what it was
+// given. Doing the journal again, in order, on the program's new window
+// brings it to the same state (its handlers are the same).
+struct PersonAction {
+    enum class Kind : std::uint8_t { edit, leave, type, pick, click, finish_edit };
+    Kind kind = Kind::click;
+    std::string control; // empty for finish_edit
+    std::string text;    // edit and type: the text as given
+    int index = -1;      // pick: the entry chosen
+    friend bool operator==(const PersonAction &, const PersonAction &) = default;
 };
 
 class Form {
@@ -105,6 +119,16 @@ class Form {
     // keystroke, through the Change that each runs, until it ends.
     bool editing(ControlName field) const;
 
+    // What a person did on this form since it was made, in order: each call
+    // of edit, leave, type, pick, click and finish_edit from outside the
+    // form's handlers (the program's own writers and anything its handlers
+    // do are not a person's). A copy of the form has the journal of the
+    // original, and goes on with its own.
+    const std::vector<PersonAction> &journal() const { return journal_; }
+    // Does the action again, as the person did it (and journals it). A
+    // control the form lacks does nothing and gives false.
+    bool redo(const PersonAction &action);
+
     void on_click(ControlName name, std::function<void()> handler);
     void on_change(ControlName name, std::function<void()> handler);
     // Runs when the person's edit of the text box ends.
@@ -151,8 +175,15 @@ class Form {
     };
     void begin_edit(const Control &field);
 
+    // Keeps the action in the journal when a person does it: not from
+    // within another action or a handler.
+    class Acting;
+    void journal_action(PersonAction action);
+
     std::vector<Control> controls_;
     std::optional<OpenEdit> open_edit_;
+    std::vector<PersonAction> journal_;
+    int acting_ = 0; // the depth of person actions under way
     char separator_ = '.';
 };
 

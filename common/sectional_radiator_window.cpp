@@ -267,7 +267,9 @@ std::optional<CalculationRecord> SectionalRadiatorWindow::last_calculation() con
         radiator_sheet_entries(last_result->result, last_result->required_output, separator()),
         {ctl::Label5},
         Napr_rasch,
-        last_result->device};
+        last_result->device,
+        last_result->result.output.output,
+        last_result->result.output.flow};
     if (last_result->wrote_flow_line)
         record.lines.push_back(ctl::Label8);
     return record;
