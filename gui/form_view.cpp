@@ -5,6 +5,7 @@
 #include "caption_font.h"
 #include "control_font.h"
 #include "control_widgets.h"
+#include "edit_end.h"
 #include "frame_names.h"
 #include "frames.h"
 #include "line_widget.h"
@@ -65,6 +66,9 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
       family_(interface_family()) {
     setPalette(window_palette());
     setFont(control_font(calc::default_font, family_));
+    // A click on the window between its controls takes the focus from the
+    // field the person was in, as a click on a control does.
+    setFocusPolicy(Qt::ClickFocus);
     // The drop-down lists open in windows of their own, which take the
     // application's font rather than the window's.
     QApplication::setFont(font());
@@ -74,6 +78,10 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     add_window_keys();
     sync();
     place_on_screen();
+}
+
+FormView::~FormView() {
+    stop_edit_ends(*this);
 }
 
 const FormView::Item *FormView::item(std::string_view name) const {
@@ -120,25 +128,27 @@ void FormView::create(std::size_t index) {
     items_.push_back({index, w});
 }
 
-// Only what the user does reaches the model: typed edits, picks from a list
-// (by the wheel only while the list has the focus) and clicks. Texts the
-// view writes while syncing raise none of these.
+// Only what the person does reaches the model: each keystroke or paste
+// that changes a box's or list field's text, the end of that edit, picks
+// from a list (by the wheel only while the list has the focus) and clicks.
+// Texts the view writes while syncing raise none of these.
 void FormView::connect_user_events(const Control &control, QWidget *w) {
     const std::string name = control.name;
+    const auto edited = [this, name](const QString &text) {
+        handle([&](calc::Form &form) { form.edit(name, text.toStdString()); });
+    };
     switch (control.kind) {
     case ControlKind::TextBox:
-        connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, this,
-                [this, name](const QString &text) {
-                    handle([&](calc::Form &form) { form.set_text(name, text.toStdString()); });
-                });
+        connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, this, edited);
+        on_edit_end(*w, [this, name] { leave(name); });
         break;
     case ControlKind::ComboBox: {
         auto *combo = static_cast<QComboBox *>(w);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString &text) {
-            handle([&](calc::Form &form) { form.set_text(name, text.toStdString()); });
-        });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
+        // The list takes the focus for its field.
+        on_edit_end(*combo, [this, name] { leave(name); });
         connect(combo, &QComboBox::activated, this, [this, name](int index) {
-            handle([&](calc::Form &form) { form.choose_index(name, index); });
+            handle([&](calc::Form &form) { form.pick(name, index); });
         });
         step_by_wheel_only_when_focused(*combo);
         break;
@@ -151,6 +161,16 @@ void FormView::connect_user_events(const Control &control, QWidget *w) {
     default:
         break;
     }
+}
+
+// The focus leaving a field ends its edit, once; a field the person has not
+// typed into has none to end. The focus taken while the model works (by its
+// message box, or from a widget the sync hides) is not the person leaving.
+void FormView::leave(const std::string &name) {
+    const std::optional<calc::ControlName> field = window_.form().name_of(name);
+    if (in_model_ || !field || !window_.form().editing(*field))
+        return;
+    handle([&](calc::Form &form) { form.leave(name); });
 }
 
 void FormView::set_tab_order() {

@@ -1,12 +1,13 @@
 // The Qt view of a calculator window: one widget per control of its form
-// model, placed by the model's twips, and the user's typing, picks and
-// clicks fed back into the model. The view keeps no state of the program:
-// after every handled user action it brings all widgets back in line with
-// the model. Where widgets stand, lie and take the focus, how much room a
-// caption has, which label names a box and which colours a window has is
-// the toolkit-free geometry of view_geometry/: the window is drawn alike
-// under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the window; F1
-// opens the «О программе» box.
+// model, placed by the model's twips, and what the person does fed back
+// into the model: each keystroke in a field as an edit, leaving the field
+// as the end of that edit, picks and clicks. The view keeps no state of the
+// program: after every handled user action it brings all widgets back in
+// line with the model. Where widgets stand, lie and take the focus, how
+// much room a caption has, which label names a box and which colours a
+// window has is the toolkit-free geometry of view_geometry/: the window is
+// drawn alike under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the
+// window; F1 opens the «О программе» box.
 #pragma once
 
 #include "calculator_window.h"
@@ -14,11 +15,13 @@
 #include "twip_scale.h"
 
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QWidget>
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,6 +35,9 @@ namespace gui {
 class FormView : public QWidget {
   public:
     explicit FormView(calc::CalculatorWindow &window, QWidget *parent = nullptr);
+    ~FormView() override;
+    FormView(const FormView &) = delete;
+    FormView &operator=(const FormView &) = delete;
 
     // The widget drawn for the named control, or nullptr; the window control
     // is the view itself.
@@ -67,6 +73,7 @@ class FormView : public QWidget {
     void create_widgets();
     void create(std::size_t index);
     void connect_user_events(const calc::Control &control, QWidget *widget);
+    void leave(const std::string &name);
     void set_tab_order();
     void add_window_keys();
     void sync_item(const Item &item);
@@ -80,6 +87,7 @@ class FormView : public QWidget {
 
     // Runs one user action on the model, then shows the model's state.
     template <typename Action> void handle(Action action) {
+        const QScopedValueRollback busy(in_model_, true);
         action(window_.form());
         sync();
     }
@@ -92,6 +100,7 @@ class FormView : public QWidget {
     QString titled_;      // the caption title_width_ was measured for
     int title_width_ = 0; // pixels its title bar needs
     bool activated_ = false;
+    bool in_model_ = false; // while an action runs on the model and the view syncs
     std::function<void()> on_activated_;
     QString summary_;
 };

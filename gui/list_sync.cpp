@@ -26,6 +26,27 @@ QStringList items_of(const QComboBox &combo) {
     return items;
 }
 
+// Where the person's caret and selection stand in a field.
+struct Caret {
+    int cursor;
+    int start; // of the selection, -1 without one
+    int length;
+    bool operator==(const Caret &) const = default;
+};
+
+Caret caret_of(const QLineEdit &edit) {
+    return {edit.cursorPosition(), edit.selectionStart(), edit.selectionLength()};
+}
+
+void restore(QLineEdit &edit, const Caret &caret) {
+    if (caret.length <= 0)
+        edit.setCursorPosition(caret.cursor);
+    else if (caret.cursor == caret.start) // selected leftwards
+        edit.setSelection(caret.start + caret.length, -caret.length);
+    else
+        edit.setSelection(caret.start, caret.length);
+}
+
 } // namespace
 
 void sync_list(QComboBox &combo, const calc::Control &control) {
@@ -33,7 +54,7 @@ void sync_list(QComboBox &combo, const calc::Control &control) {
     const QSignalBlocker block_combo(&combo);
     const QSignalBlocker block_edit(&edit);
     const QString typed = edit.text();
-    const int cursor = edit.cursorPosition();
+    const Caret caret = caret_of(edit);
     const QStringList entries = entries_of(control);
     if (items_of(combo) != entries) {
         combo.clear();
@@ -45,14 +66,12 @@ void sync_list(QComboBox &combo, const calc::Control &control) {
     if (edit.text() != text)
         combo.setEditText(text);
     // Choosing the index may have rewritten the field with the very text the
-    // user is typing; the cursor stays where it was. A text the program
-    // wrote is read from its start.
-    if (edit.text() == typed) {
-        if (edit.cursorPosition() != cursor)
-            edit.setCursorPosition(cursor);
-    } else {
+    // person is typing; the caret and selection stay where they were. A text
+    // the program wrote is read from its start.
+    if (edit.text() != typed)
         edit.setCursorPosition(0);
-    }
+    else if (caret_of(edit) != caret)
+        restore(edit, caret);
 }
 
 } // namespace gui

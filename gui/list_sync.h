@@ -1,6 +1,6 @@
 // A drop-down list's widget brought in line with its control: entries,
-// chosen index and the text of its field: the user's cursor kept, a text
-// the program wrote shown from its start.
+// chosen index and the text of its field: the person's caret and selection
+// kept where the text stays, a text the program wrote shown from its start.
 #pragma once
 
 #include "form.h"
