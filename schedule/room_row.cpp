@@ -28,6 +28,13 @@ calc::MessageBox &quiet_box() {
 RoomRow::RoomRow(Room room, const programs::Program &program, const calc::CalculatorWindow &window)
     : room_(std::move(room)), program_(&program), device_(kept_copy(window)) {}
 
+RoomRow::RoomRow(Room room, const programs::Program &program,
+                 std::unique_ptr<calc::CalculatorWindow> window)
+    : room_(std::move(room)), program_(&program), device_(std::move(window)) {
+    if (!device_)
+        throw std::invalid_argument("no window");
+}
+
 RoomRow::RoomRow(const RoomRow &other)
     : room_(other.room_), program_(other.program_), device_(kept_copy(*other.device_)) {}
 

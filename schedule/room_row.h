@@ -33,6 +33,9 @@ class RoomRow {
     // open in it). The window must be one of the program's; a window that
     // cannot be copied throws std::invalid_argument.
     RoomRow(Room room, const programs::Program &program, const calc::CalculatorWindow &window);
+    // Takes the window itself, which must report through quiet_box().
+    RoomRow(Room room, const programs::Program &program,
+            std::unique_ptr<calc::CalculatorWindow> window);
     RoomRow(const RoomRow &other);
     RoomRow &operator=(const RoomRow &) = delete;
     RoomRow(RoomRow &&) noexcept = default;

@@ -95,7 +95,9 @@ void write_texts(RowLine &line, char separator) {
     line.flow_text =
         line.has_output && std::isfinite(line.flow) ? calc::flow_text(line.flow, separator) : "-";
     if (line.has_output && line.loss > 0) {
-        const double margin = std::round((line.output / line.loss - 1.0) * 100.0);
+        // (Q / L - 1) x 100 as (Q - L) x 100 / L: whole numbers give an exact
+        // half where there is one.
+        const double margin = std::round((line.output - line.loss) * 100.0 / line.loss);
         line.margin = margin == 0 ? 0.0 : margin;
     }
     line.short_of_loss = !line.margin || *line.margin < 0;

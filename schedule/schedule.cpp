@@ -6,6 +6,14 @@ namespace schedule {
 
 Schedule::Schedule(char separator) : separator_(separator) {}
 
+Schedule::Schedule(char separator, std::string object_name, Regime regime,
+                   std::vector<RoomRow> rows)
+    : separator_(separator), object_name_(std::move(object_name)), regime_(std::move(regime)) {
+    entries_.reserve(rows.size());
+    for (RoomRow &row : rows)
+        entries_.push_back(entry_of(std::move(row)));
+}
+
 Schedule::Entry Schedule::entry_of(RoomRow row) {
     return {std::make_shared<const RoomRow>(std::move(row)), std::make_shared<Lines>()};
 }

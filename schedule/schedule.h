@@ -40,6 +40,8 @@ class Schedule {
   public:
     // separator: the system's decimal sign, for the totals and the files.
     explicit Schedule(char separator);
+    // A schedule as opened: nothing to undo.
+    Schedule(char separator, std::string object_name, Regime regime, std::vector<RoomRow> rows);
 
     char separator() const { return separator_; }
 

@@ -2,21 +2,37 @@
 # and exit status with NAME.expected (and NAME.rc, 0 when absent). With
 # FROM_STDIN set, the scenario is fed on standard input ("calc_script -").
 # RUNNER, when set, runs the driver (node for the WebAssembly build's).
+# WORK_DIR, when set, is made empty and the driver runs in it, with the
+# files of FILES_DIR copied in first; then every file of WRITTEN_DIR, when
+# it exists, must equal byte for byte the file of that name that the
+# scenario wrote there (the room schedule's scenarios: files read, saved
+# and exported).
+if(WORK_DIR)
+    file(REMOVE_RECURSE ${WORK_DIR})
+    file(MAKE_DIRECTORY ${WORK_DIR})
+    if(FILES_DIR)
+        file(COPY ${FILES_DIR}/ DESTINATION ${WORK_DIR})
+    endif()
+else()
+    set(WORK_DIR .)
+endif()
 if(FROM_STDIN)
     execute_process(
         COMMAND ${RUNNER} ${CALC_SCRIPT} -
         INPUT_FILE ${SCENARIO}
+        WORKING_DIRECTORY ${WORK_DIR}
         OUTPUT_VARIABLE actual
         ERROR_VARIABLE errors
         RESULT_VARIABLE status)
 else()
     execute_process(
         COMMAND ${RUNNER} ${CALC_SCRIPT} ${SCENARIO}
+        WORKING_DIRECTORY ${WORK_DIR}
         OUTPUT_VARIABLE actual
         ERROR_VARIABLE errors
         RESULT_VARIABLE status)
 endif()
-string(REGEX REPLACE "\\.txt$" "" stem "${SCENARIO}")
+string(REGEX REPLACE "\\.(txt|scenario)$" "" stem "${SCENARIO}")
 file(READ "${stem}.expected" expected)
 set(expected_status 0)
 if(EXISTS "${stem}.rc")
@@ -28,4 +44,15 @@ if(NOT status STREQUAL expected_status)
 endif()
 if(NOT actual STREQUAL expected)
     message(FATAL_ERROR "output differs from ${stem}.expected:\n--- actual\n${actual}--- expected\n${expected}")
+endif()
+if(WRITTEN_DIR AND IS_DIRECTORY ${WRITTEN_DIR})
+    file(GLOB written RELATIVE ${WRITTEN_DIR} ${WRITTEN_DIR}/*)
+    foreach(name IN LISTS written)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${name}
+                                ${WRITTEN_DIR}/${name}
+                        RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "${name} differs from ${WRITTEN_DIR}/${name}")
+        endif()
+    endforeach()
 endif()

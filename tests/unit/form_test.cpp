@@ -275,3 +275,73 @@ TEST_F(PersonsEdits, ACopyKeepsTheOpenEditWithoutTheHandlers) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(form.editing(*form.name_of("Combo1"))) << "the original's edit stays open";
 }
+
+// The journal keeps what a person did, as it was done: the program's own
+// writes and what its handlers do are not a person's.
+class PersonsJournal : public PersonsEdits {
+  protected:
+    using Kind = PersonAction::Kind;
+    static PersonAction action(Kind kind, std::string control, std::string text = {},
+                               int index = -1) {
+        return {kind, std::move(control), std::move(text), index};
+    }
+};
+
+TEST_F(PersonsJournal, KeepsEachActionOfThePersonInOrder) {
+    form.edit("Text1", "1");
+    form.edit("Text1", "12");
+    form.pick("Combo1", 2); // ends the edit of Text1 itself
+    form.type("Text2", "5");
+    form.click("Check1");
+    form.finish_edit(); // nothing open: not an action
+    form.leave("Text1");
+    form.edit("Combo1", "300");
+    form.finish_edit();
+    EXPECT_EQ(form.journal(), (std::vector<PersonAction>{
+                                  action(Kind::edit, "Text1", "1"),
+                                  action(Kind::edit, "Text1", "12"),
+                                  action(Kind::pick, "Combo1", {}, 2),
+                                  action(Kind::type, "Text2", "5"),
+                                  action(Kind::click, "Check1"),
+                                  action(Kind::edit, "Combo1", "300"),
+                                  action(Kind::finish_edit, {}),
+                              }));
+}
+
+TEST_F(PersonsJournal, LeavesOutTheProgramsWritesAndWhatItsHandlersDo) {
+    form.on_click("Command1", [this] {
+        form.type("Text1", "70");
+        form.pick("Combo1", 1);
+    });
+    form.set_text("Text2", "3");
+    form.choose_index("Combo1", 2);
+    form.set_ticked("Check1", true);
+    form.click("Command1");
+    EXPECT_EQ(form.journal(), (std::vector<PersonAction>{action(Kind::click, "Command1")}));
+    EXPECT_EQ(form.text("Text1"), "70");
+}
+
+TEST_F(PersonsJournal, DoneAgainOnANewFormGivesTheSameForm) {
+    form.edit("Text1", "4");
+    form.pick("Combo1", 1);
+    form.click("Check1");
+    form.edit("Combo1", "75");
+    const Form copy(form);
+    EXPECT_EQ(copy.journal(), form.journal()) << "a copy keeps the journal";
+
+    Form again{controls};
+    for (const char *size : {"300", "500", "750"})
+        again.add_item("Combo1", size);
+    again.choose_index("Combo1", 0);
+    for (const PersonAction &done : form.journal())
+        EXPECT_TRUE(again.redo(done));
+    for (const Control &c : form.controls()) {
+        const Control &other = again.at(c.name);
+        EXPECT_EQ(other.text, c.text) << c.name;
+        EXPECT_EQ(other.index, c.index) << c.name;
+        EXPECT_EQ(other.ticked, c.ticked) << c.name;
+    }
+    EXPECT_TRUE(again.editing(*again.name_of("Combo1"))) << "the open edit is open again";
+    EXPECT_EQ(again.journal(), form.journal());
+    EXPECT_FALSE(again.redo(action(Kind::click, "Command9"))) << "a control the form lacks";
+}

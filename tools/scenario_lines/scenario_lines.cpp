@@ -4,6 +4,13 @@
 #include "coolant_regimes.h"
 #include "number_text.h"
 #include "programs.h"
+#include "project_file.h"
+#include "room_csv.h"
+#include "schedule.h"
+#include "schedule_lines.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <array>
 #include <cstdint>
@@ -104,6 +111,34 @@ Failure refusal(std::string_view word, std::string_view name, ControlKind kind) 
     return "unknown command " + std::string(word);
 }
 
+// The words of the room schedule's commands.
+constexpr std::array<std::string_view, 9> schedule_words{
+    "add", "regime", "rows", "totals", "matrix", "save", "load", "import", "export"};
+
+bool is_schedule_word(std::string_view word) {
+    for (std::string_view schedule_word : schedule_words)
+        if (word == schedule_word)
+            return true;
+    return false;
+}
+
+// A file's name: the rest of the line after the command word.
+std::string file_name(const Command &c) {
+    std::string name(c.name);
+    if (!c.text.empty())
+        name += ' ' + std::string(c.text);
+    return name;
+}
+
+std::optional<std::string> read_file(const std::string &name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 class Lines {
   public:
     explicit Lines(Driver &driver) : driver_(driver) {}
@@ -114,6 +149,8 @@ class Lines {
         const calc::CalculatorWindow *window = driver_.window();
         if (!window)
             return "the first command must be open";
+        if (is_schedule_word(c.word))
+            return schedule_command(c, *window);
         if (c.word == "var")
             return var(*window, c.name);
         if (c.word == "sheet" || c.word == "regimes") {
@@ -130,15 +167,120 @@ class Lines {
     }
 
   private:
+    // Again only after the schedule took a row, with the same separator.
     Failure open(const Command &c) {
-        if (driver_.window())
+        if (driver_.window() && !collected_)
             return "only one open per scenario";
         const programs::Program *program = programs::find(c.name);
         if (!program)
             return "no program " + std::string(c.name);
         if (c.text != "," && c.text != ".")
             return "the decimal separator must be , or .";
-        return driver_.open(*program, c.text.front());
+        const char separator = c.text.front();
+        if (schedule_ && separator != schedule_->separator())
+            return "every open takes the same decimal separator";
+        if (Failure failure = driver_.open(*program, separator))
+            return failure;
+        program_ = program;
+        if (!schedule_)
+            schedule_.emplace(separator);
+        return std::nullopt;
+    }
+
+    Failure schedule_command(const Command &c, const calc::CalculatorWindow &window) {
+        if (c.word == "add")
+            return add(c, window);
+        if (c.word == "regime") {
+            if (c.name.empty() || c.text.empty())
+                return "regime takes INLET OUTLET";
+            schedule_->set_regime({std::string(c.name), std::string(c.text)});
+            return std::nullopt;
+        }
+        if (c.word == "rows" || c.word == "totals" || c.word == "matrix") {
+            if (!c.name.empty())
+                return std::string(c.word) + " takes no name";
+            print_all(c.word == "rows"     ? schedule_row_lines(*schedule_)
+                      : c.word == "totals" ? schedule_totals_lines(*schedule_)
+                                           : schedule_matrix_lines(*schedule_));
+            return std::nullopt;
+        }
+        if (c.name.empty())
+            return std::string(c.word) + " takes FILE";
+        if (c.word == "save")
+            return save(file_name(c));
+        if (c.word == "load")
+            return load(file_name(c));
+        if (c.word == "import")
+            return import(file_name(c), window);
+        return export_csv(file_name(c));
+    }
+
+    // add LOSS AIR ROOM: the room's name is the rest of the line.
+    Failure add(const Command &c, const calc::CalculatorWindow &window) {
+        const auto blank = c.text.find(' ');
+        if (c.name.empty() || c.text.empty() || blank == 0)
+            return "add takes LOSS AIR ROOM";
+        const std::string_view air = c.text.substr(0, blank);
+        const std::string_view room =
+            blank == std::string_view::npos ? std::string_view() : c.text.substr(blank + 1);
+        schedule_->add(schedule::RoomRow({std::string(room), std::string(c.name), std::string(air)},
+                                         *program_, window));
+        collected_ = true;
+        return std::nullopt;
+    }
+
+    Failure save(const std::string &file) {
+        if (const auto error = schedule::save_project(*schedule_, file))
+            driver_.print("error: " + escaped(error->text));
+        return std::nullopt;
+    }
+
+    Failure load(const std::string &file) {
+        auto opened = schedule::open_project(file, schedule_->separator());
+        if (const auto *error = std::get_if<schedule::ProjectError>(&opened)) {
+            driver_.print("error: " + escaped(error->text));
+            return std::nullopt;
+        }
+        auto &project = std::get<schedule::OpenedProject>(opened);
+        for (const std::string &refused : project.refused)
+            driver_.print("error: " + escaped(refused));
+        schedule_.emplace(std::move(project.schedule));
+        collected_ = true;
+        return std::nullopt;
+    }
+
+    Failure import(const std::string &file, const calc::CalculatorWindow &window) {
+        const auto bytes = read_file(file);
+        if (!bytes) {
+            driver_.print("error: " + escaped("не удалось прочитать файл " + file));
+            return std::nullopt;
+        }
+        auto rooms = schedule::read_room_csv(*bytes, schedule_->separator());
+        if (const auto *error = std::get_if<schedule::CsvError>(&rooms)) {
+            driver_.print("error: line " + std::to_string(error->line) + ": " +
+                          escaped(error->text));
+            return std::nullopt;
+        }
+        std::vector<schedule::RoomRow> rows;
+        for (schedule::Room &room : std::get<std::vector<schedule::Room>>(rooms))
+            rows.emplace_back(std::move(room), *program_, window);
+        schedule_->add(std::move(rows));
+        collected_ = true;
+        return std::nullopt;
+    }
+
+    Failure export_csv(const std::string &file) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << schedule::schedule_csv(*schedule_);
+        out.close();
+        if (!out)
+            driver_.print("error: " + escaped("не удалось записать файл " + file));
+        return std::nullopt;
+    }
+
+    void print_all(const std::vector<std::string> &lines) {
+        for (const std::string &line : lines)
+            driver_.print(line);
     }
 
     Failure var(const calc::CalculatorWindow &window, std::string_view name) {
@@ -170,6 +312,12 @@ class Lines {
     }
 
     Driver &driver_;
+    // The room schedule of the scenario, from its first open; the program
+    // of the window open now; whether a row was taken, after which open
+    // may come again.
+    std::optional<schedule::Schedule> schedule_;
+    const programs::Program *program_ = nullptr;
+    bool collected_ = false;
 };
 
 } // namespace
