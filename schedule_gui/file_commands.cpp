@@ -122,6 +122,7 @@ void ScheduleWindow::take_schedule(schedule::Schedule schedule, const QString &p
     schedule_ = std::move(schedule);
     file_ = path;
     saved_revision_ = schedule_.revision();
+    fit_exactly_ = true;
     model_->reset();
     shown_revision_ = schedule_.revision();
     show_schedule();

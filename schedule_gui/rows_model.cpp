@@ -69,6 +69,9 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return cell(row, column);
+    case Qt::ToolTipRole:
+        return column == Column::messages || column == Column::device ? cell(row, column)
+                                                                      : QVariant();
     case Qt::EditRole:
         return is_room_column(column) ? cell(row, column) : QVariant();
     case Qt::ForegroundRole:

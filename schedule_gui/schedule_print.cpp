@@ -6,11 +6,32 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace schedule_gui {
 namespace {
 
 constexpr double printed_points = 9;
+
+// The schedule's tables ruled as on paper: single lines between the cells,
+// the table as wide as the page, its head row again on every page.
+void rule_tables(QTextDocument &document) {
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderBrush(Qt::black);
+        format.setCellSpacing(0);
+        format.setCellPadding(3);
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        table->setFormat(format);
+    }
+}
 
 void draw_heading(QPainter &painter, const QRectF &band, const PrintedPage &page) {
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, page.heading);
@@ -42,6 +63,7 @@ void print_schedule(QPrinter &printer, const QString &html, const PrintedPage &p
     document.documentLayout()->setPaintDevice(&printer);
     document.setDefaultFont(font);
     document.setHtml(html);
+    rule_tables(document);
     document.setPageSize(body.size());
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {

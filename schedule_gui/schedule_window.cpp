@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,10 +52,10 @@ void show_text(QLineEdit &edit, const std::string &text) {
         edit.setText(shown);
 }
 
-QString lines_text(const std::vector<std::string> &lines, std::size_t from, std::size_t to) {
+QString lines_text(const std::vector<std::string> &lines) {
     QStringList shown;
-    for (std::size_t i = from; i < to && i < lines.size(); ++i)
-        shown << qt_text(lines[i]);
+    for (const std::string &line : lines)
+        shown << qt_text(line);
     return shown.join(QLatin1Char('\n'));
 }
 
@@ -81,7 +82,9 @@ ScheduleWindow::ScheduleWindow(char separator, QWidget *parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
+    table_->setIconSize(QSize(16, 16));
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setHighlightSections(false);
     connect(table_, &QAbstractItemView::doubleClicked, this,
@@ -101,8 +104,8 @@ ScheduleWindow::ScheduleWindow(char separator, QWidget *parent)
 
     make_actions();
     show_schedule();
-    table_->resizeColumnsToContents();
-    resize(table_->horizontalHeader()->length() + 48, 560);
+    fit_columns(true);
+    resize(960, 600);
 }
 
 ScheduleWindow::~ScheduleWindow() {
@@ -142,29 +145,28 @@ QWidget *ScheduleWindow::make_head() {
     return head;
 }
 
+// The totals and the specification, as the schedule writes them.
 QWidget *ScheduleWindow::make_foot() {
     auto *foot = new QWidget(this);
-    auto *layout = new QHBoxLayout(foot);
+    auto *layout = new QVBoxLayout(foot);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto column = [&](const QString &title, const QString &name) {
-        auto *part = new QVBoxLayout;
-        auto *heading = new QLabel(title, foot);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        auto *label = new QLabel(foot);
-        label->setObjectName(name);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAccessibleName(title);
-        part->addWidget(heading);
-        part->addWidget(label, 1);
-        layout->addLayout(part, 1);
-        return label;
-    };
-    totals_ = column(QStringLiteral("Итого"), QStringLiteral("totals"));
-    specification_ = column(QStringLiteral("Спецификация"), QStringLiteral("specification"));
+    auto *heading = new QLabel(QStringLiteral("Итого"), foot);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    totals_ = new QLabel(foot);
+    totals_->setObjectName(QStringLiteral("totals"));
+    totals_->setTextFormat(Qt::PlainText);
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    totals_->setAccessibleName(QStringLiteral("Итого и спецификация"));
+    // A long specification scrolls under the heading.
+    totals_area_ = new QScrollArea(foot);
+    totals_area_->setWidget(totals_);
+    totals_area_->setWidgetResizable(true);
+    totals_area_->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(heading);
+    layout->addWidget(totals_area_);
     return foot;
 }
 
@@ -184,7 +186,6 @@ void ScheduleWindow::show_schedule() {
     show_title();
     enable_actions();
     totals_->clear();
-    specification_->clear();
     lines_work_->start();
 }
 
@@ -201,15 +202,29 @@ void ScheduleWindow::show_lines() {
 
 // Every line is ready: the totals cost nothing more.
 void ScheduleWindow::show_totals() {
-    const std::vector<std::string> lines = schedule::totals_lines(schedule_);
-    const std::size_t devices = schedule_.totals().specification.size();
-    const std::size_t sums = lines.size() - std::min(devices, lines.size());
-    totals_->setText(lines_text(lines, 0, sums));
-    specification_->setText(lines_text(lines, sums, lines.size()));
+    totals_->setText(lines_text(schedule::totals_lines(schedule_)));
+    constexpr int most_lines = 10;
+    totals_area_->setFixedHeight(
+        std::min(totals_->sizeHint().height(), totals_->fontMetrics().lineSpacing() * most_lines) +
+        2 * totals_area_->frameWidth());
+    fit_columns(fit_exactly_);
+    fit_exactly_ = false;
     std::vector<std::function<void()>> waiting = std::move(after_lines_);
     after_lines_.clear();
     for (const auto &then : waiting)
         then();
+}
+
+// Each column as wide as its widest text; where the person has widened a
+// column since, only wider (exact: as wide as its text, after a schedule is
+// opened). The messages take the rest.
+void ScheduleWindow::fit_columns(bool exact) {
+    QHeaderView &header = *table_->horizontalHeader();
+    const QAbstractItemView &view = *table_;
+    for (int column = 0; column + 1 < model_->columnCount(); ++column) {
+        const int wanted = std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+        header.resizeSection(column, exact ? wanted : std::max(wanted, header.sectionSize(column)));
+    }
 }
 
 void ScheduleWindow::when_lines_ready(std::function<void()> then) {

@@ -28,6 +28,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QScrollArea;
 class QTableView;
 
 namespace schedule_gui {
@@ -70,8 +71,8 @@ class ScheduleWindow : public QMainWindow {
     QLineEdit *object_box() const { return object_; }
     QLineEdit *inlet_box() const { return inlet_; }
     QLineEdit *outlet_box() const { return outlet_; }
+    // The totals and the specification.
     QLabel *totals_label() const { return totals_; }
-    QLabel *specification_label() const { return specification_; }
     // The project file the schedule was opened from or saved to; empty for
     // a new one.
     const QString &file() const { return file_; }
@@ -107,6 +108,7 @@ class ScheduleWindow : public QMainWindow {
     void show_lines();
     void show_totals();
     void show_title();
+    void fit_columns(bool exact);
     void enable_actions();
     void select_row(std::size_t row);
     std::optional<std::size_t> current_row() const;
@@ -154,6 +156,9 @@ class ScheduleWindow : public QMainWindow {
     std::uint64_t saved_revision_ = 0;
     // The revision whose rows the table shows.
     std::uint64_t shown_revision_ = 0;
+    // The columns fit their texts anew once the lines of an opened schedule
+    // are computed.
+    bool fit_exactly_ = true;
     ScheduleActions actions_{};
     QLineEdit *object_ = nullptr;
     QLineEdit *inlet_ = nullptr;
@@ -161,7 +166,7 @@ class ScheduleWindow : public QMainWindow {
     QTableView *table_ = nullptr;
     RowsModel *model_ = nullptr;
     QLabel *totals_ = nullptr;
-    QLabel *specification_ = nullptr;
+    QScrollArea *totals_area_ = nullptr;
     QLabel *progress_ = nullptr;
     SlicedWork *lines_work_ = nullptr;
     std::vector<std::function<void()>> after_lines_;

@@ -181,8 +181,7 @@ TEST_F(RoomScheduleView, ARoomAddedThroughTheCalculatorWindowShowsItsPress) {
     const QString totals = window_.totals_label()->text();
     for (const char *part : {"350", "328", "15,32"})
         EXPECT_TRUE(totals.contains(QString::fromUtf8(part))) << totals.toStdString();
-    EXPECT_TRUE(window_.specification_label()->text().contains("ЛН 1-300-8"));
-    EXPECT_TRUE(window_.specification_label()->text().contains("2"));
+    EXPECT_TRUE(totals.contains("ЛН 1-300-8 — 2 шт.")) << totals.toStdString();
     EXPECT_TRUE(window_.modified());
     EXPECT_TRUE(window_.windowTitle().startsWith("Без имени[*]"));
 }
