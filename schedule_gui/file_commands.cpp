@@ -73,21 +73,15 @@ void ScheduleWindow::open_chosen() {
         open_file(path);
 }
 
+// The watcher hands the result over in the window's thread (schedule_window.cpp);
+// the commands wait meanwhile.
 void ScheduleWindow::open_file(const QString &path) {
-    if (opening_.isRunning())
+    if (!opening_file_.isEmpty())
         return;
+    opening_file_ = path;
     progress_->setText(QStringLiteral("Открывается ") + file_named(path) + QStringLiteral("…"));
     const std::filesystem::path file = path_of(path);
     const char separator = separator_;
-    // The finished watcher hands the result over here, in the window's
-    // thread; the commands wait meanwhile.
-    connect(
-        &opening_, &QFutureWatcher<std::shared_ptr<Opening>>::finished, this,
-        [this, path] {
-            const std::shared_ptr<Opening> opened = opening_.result();
-            project_opened(path, *opened);
-        },
-        Qt::SingleShotConnection);
     opening_.setFuture(QtConcurrent::run([file, separator] {
         return std::make_shared<Opening>(schedule::open_project(file, separator));
     }));

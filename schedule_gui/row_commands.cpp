@@ -63,7 +63,7 @@ void ScheduleWindow::open_current_row() {
 // The row's window as it was kept, in its dialog; «В ведомость» puts it back
 // in the row's place, with the room as the person then gives it.
 void ScheduleWindow::open_row(std::size_t index) {
-    if (index >= schedule_.size() || opening_.isRunning())
+    if (index >= schedule_.size() || !opening_file_.isEmpty())
         return;
     const schedule::RoomRow &row = schedule_.row(index);
     const programs::Program &program = row.program();

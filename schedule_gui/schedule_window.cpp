@@ -98,8 +98,10 @@ ScheduleWindow::ScheduleWindow(char separator, QWidget *parent)
     progress_ = new QLabel(this);
     statusBar()->addWidget(progress_);
     connect(&opening_, &QFutureWatcher<std::shared_ptr<Opening>>::finished, this, [this] {
-        enable_actions();
+        const QString path = std::exchange(opening_file_, QString());
         progress_->clear();
+        project_opened(path, *opening_.result());
+        enable_actions();
     });
 
     make_actions();
@@ -244,7 +246,7 @@ void ScheduleWindow::show_title() {
 // What can be done now: nothing to the schedule while a project is being
 // opened; a row's commands where a row is chosen.
 void ScheduleWindow::enable_actions() {
-    const bool free = !opening_.isRunning();
+    const bool free = opening_file_.isEmpty();
     const std::optional<std::size_t> row = current_row();
     const bool chosen = free && row.has_value();
     for (QAction *action : {actions_.new_schedule, actions_.open, actions_.save, actions_.save_as,
@@ -262,7 +264,7 @@ void ScheduleWindow::enable_actions() {
 }
 
 bool ScheduleWindow::busy() const {
-    return opening_.isRunning() || lines_work_->running();
+    return !opening_file_.isEmpty() || lines_work_->running();
 }
 
 void ScheduleWindow::select_row(std::size_t row) {

@@ -172,6 +172,8 @@ class ScheduleWindow : public QMainWindow {
     std::vector<std::function<void()>> after_lines_;
     using Opening = std::variant<schedule::OpenedProject, schedule::ProjectError>;
     QFutureWatcher<std::shared_ptr<Opening>> opening_;
+    // The project being opened beside the event loop; empty when none is.
+    QString opening_file_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -2,7 +2,9 @@
 // calculator window and «В ведомость» shows the numbers the window's own
 // press gives; a row opened again comes back as it was kept; the project
 // saved and opened again gives the same table, a damaged one leaves the
-// table as it was with the library's message; the last change is undone.
+// table as it was with the library's message; the last change is undone;
+// rooms come from a CSV file; the schedule is printed; a changed one is not
+// closed without a question.
 //
 // The numbers: ЛН 1-300-8 at 90/70 with air 20 gives 164 W and a coolant
 // flow of 7,66 l/h on a "," system; a loss of 150 W is covered with
@@ -18,12 +20,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -35,6 +41,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,9 +53,10 @@ using schedule_gui::RoomDialog;
 using schedule_gui::ScheduleWindow;
 
 // Runs act on the first modal dialog of type D to come up, from within its
-// own event loop (exec), as a person would work it.
-template <typename D> void when_shown(std::function<void(D &)> act) {
-    auto *timer = new QTimer;
+// own event loop (exec), as a person would work it; a wait that outlives
+// owner (the test) ends with it.
+template <typename D> void when_shown(QObject &owner, std::function<void(D &)> act) {
+    auto *timer = new QTimer(&owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         auto *dialog = dynamic_cast<D *>(QApplication::activeModalWidget());
@@ -81,6 +89,12 @@ void describe_ln_1_300_8(DeviceDialog &dialog) {
     QTest::keyClick(view.widget("Sekchia"), Qt::Key_Tab);
 }
 
+// The same radiator with ten sections, typed and ended by Tab.
+void describe_ln_1_300_10(DeviceDialog &dialog) {
+    type_into(dialog.view().widget("Sekchia"), QStringLiteral("10"));
+    QTest::keyClick(dialog.view().widget("Sekchia"), Qt::Key_Tab);
+}
+
 void give_room(RoomDialog &dialog, const QString &name, const QString &loss) {
     type_into(dialog.name_box(), name);
     type_into(dialog.loss_box(), loss);
@@ -101,14 +115,14 @@ class RoomScheduleView : public testing::Test {
     // by describe, through «Добавить помещение…».
     void add_room(const QString &name, const QString &loss,
                   const std::function<void(DeviceDialog &)> &describe = describe_ln_1_300_8) {
-        when_shown<ProgramChoice>([](ProgramChoice &choice) {
+        when_shown<ProgramChoice>(waits_, [](ProgramChoice &choice) {
             choice.list()->setCurrentRow(0); // Радиаторы ЛН и ЛНД
             choice.accept();
         });
-        when_shown<DeviceDialog>([&, describe](DeviceDialog &dialog) {
+        when_shown<DeviceDialog>(waits_, [&, describe](DeviceDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), dialog.view().windowTitle());
             describe(dialog);
-            when_shown<RoomDialog>([&](RoomDialog &room) {
+            when_shown<RoomDialog>(waits_, [&](RoomDialog &room) {
                 EXPECT_EQ(room.air_box()->text(), "20");
                 give_room(room, name, loss);
             });
@@ -153,6 +167,7 @@ class RoomScheduleView : public testing::Test {
         return names;
     }
 
+    QObject waits_;
     gui_test::MessageBoxCloser boxes_;
     ScheduleWindow window_{','};
 };
@@ -191,13 +206,13 @@ TEST_F(RoomScheduleView, ARowOpenedAgainComesBackAsKeptAndGoesBackInItsPlace) {
     add_room(QStringLiteral("Спальня"), QStringLiteral("200"));
     focus_row(0);
 
-    when_shown<DeviceDialog>([&](DeviceDialog &dialog) {
+    when_shown<DeviceDialog>(waits_, [&](DeviceDialog &dialog) {
         gui::FormView &view = dialog.view();
         // The window as it was kept, not as its program opens anew.
         EXPECT_EQ(qobject_cast<QLineEdit *>(view.widget("Sekchia"))->text(), "8");
         type_into(view.widget("Sekchia"), QStringLiteral("10"));
         QTest::keyClick(view.widget("Sekchia"), Qt::Key_Tab);
-        when_shown<RoomDialog>([](RoomDialog &room) {
+        when_shown<RoomDialog>(waits_, [](RoomDialog &room) {
             EXPECT_EQ(room.name_box()->text(), "Кухня");
             EXPECT_EQ(room.loss_box()->text(), "150");
             room.accept();
@@ -244,8 +259,11 @@ TEST_F(RoomScheduleView, ASavedProjectOpensAgainAsItWas) {
     type_into(window_.outlet_box(), QStringLiteral("60"));
     QTest::keyClick(window_.outlet_box(), Qt::Key_Return);
     add_room(QStringLiteral("Кухня"), QStringLiteral("150"));
-    add_room(QStringLiteral("Спальня"), QStringLiteral("200"));
+    // A device the window shows only after what the person did in it.
+    add_room(QStringLiteral("Спальня"), QStringLiteral("200"), describe_ln_1_300_10);
     const std::vector<QStringList> saved = table();
+    ASSERT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved[1][Column::device], "ЛН 1-300-10");
     const QString totals = window_.totals_label()->text();
 
     ASSERT_TRUE(window_.save_to(path));
@@ -292,6 +310,85 @@ TEST_F(RoomScheduleView, ADamagedProjectIsToldAndTheTableStays) {
     EXPECT_GT(box.text.section('\n', 1).size(), 0) << box.text.toStdString();
     EXPECT_EQ(table(), before);
     EXPECT_TRUE(window_.file().isEmpty());
+}
+
+// Rooms from a spreadsheet's CSV file, each with the device of the window
+// chosen for them; a file with a line that cannot be read adds nothing.
+TEST_F(RoomScheduleView, RoomsFromACsvFileTakeTheDeviceOfTheChosenWindow) {
+    const QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("помещения.csv"));
+    const QString bad = folder.filePath(QStringLiteral("плохой.csv"));
+    for (const auto &[path, text] :
+         {std::pair{good,
+                    "Помещение;Теплопотери, Вт;Температура\r\nКухня;150;20\r\nСпальня;200;\r\n"},
+          std::pair{bad, "Кухня;150;20\r\nСпальня;много;20\r\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    window_.import_file(bad);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes().size(), 1U, 5000);
+    EXPECT_TRUE(boxes_.boxes().front().text.contains("Строка 2"))
+        << boxes_.boxes().front().text.toStdString();
+    EXPECT_EQ(window_.table()->model()->rowCount(), 0);
+
+    when_shown<ProgramChoice>(waits_, [](ProgramChoice &choice) {
+        choice.list()->setCurrentRow(0);
+        choice.accept();
+    });
+    when_shown<DeviceDialog>(waits_, [](DeviceDialog &dialog) { dialog.put_button()->click(); });
+    window_.import_file(good);
+    wait_until_computed();
+    ASSERT_EQ(window_.table()->model()->rowCount(), 2);
+    EXPECT_EQ(row(0).mid(0, 8),
+              QStringList({"1", "Кухня", "20", "150", "ЛН 1-300-8", "164", "7,66", "+9 %"}));
+    // An empty air is 20.
+    EXPECT_EQ(row(1).mid(0, 8),
+              QStringList({"2", "Спальня", "20", "200", "ЛН 1-300-8", "164", "7,66", "-18 %"}));
+    EXPECT_EQ(boxes_.boxes().size(), 1U);
+}
+
+// The printed schedule, saved as PDF and read back: the object's name and
+// today's date head the page, its number is at its foot, the rows between.
+TEST_F(RoomScheduleView, PrintsTheTableUnderTheObjectAndTheDate) {
+    type_into(window_.object_box(), QStringLiteral("Дом 5"));
+    QTest::keyClick(window_.object_box(), Qt::Key_Return);
+    add_room(QStringLiteral("Кухня"), QStringLiteral("150"));
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("ведомость.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    window_.print_on(printer);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString today =
+        QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::ShortFormat);
+    for (const QString &part : {QStringLiteral("Дом 5"), today, QStringLiteral("Страница 1 из 1"),
+                                QStringLiteral("Кухня"), QStringLiteral("ЛН 1-300-8"),
+                                QStringLiteral("7,66"), QStringLiteral("+9 %")})
+        EXPECT_TRUE(printed.contains(part)) << part.toStdString() << " in\n"
+                                            << printed.toStdString();
+}
+
+// Closing a changed schedule asks first; a question left unanswered keeps
+// the window and the rooms.
+TEST_F(RoomScheduleView, ClosingAChangedScheduleAsksFirst) {
+    EXPECT_TRUE(window_.close()); // nothing to lose: no question
+    EXPECT_TRUE(boxes_.boxes().empty());
+    window_.show();
+    add_room(QStringLiteral("Кухня"), QStringLiteral("150"));
+    EXPECT_FALSE(window_.close());
+    ASSERT_EQ(boxes_.boxes().size(), 1U);
+    EXPECT_TRUE(boxes_.boxes().front().text.contains("изменена"));
+    EXPECT_EQ(boxes_.boxes().front().icon, QMessageBox::Question);
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(window_.table()->model()->rowCount(), 1);
 }
 
 } // namespace
