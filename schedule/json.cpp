@@ -107,7 +107,7 @@ class Parser {
             if (!parse_string(name))
                 return false;
             for (const auto &member : object)
-                if (member.first == name)
+                if (member.name == name)
                     return failed("имя «" + name + "» повторяется");
             skip_blanks();
             if (at_end() || peek() != ':')
@@ -117,7 +117,7 @@ class Parser {
             Value member;
             if (!parse_value(member, depth))
                 return false;
-            object.emplace_back(std::move(name), std::move(member));
+            object.push_back({std::move(name), std::move(member)});
             skip_blanks();
             if (at_end())
                 return failed("данные оборваны");
@@ -341,7 +341,7 @@ bool all_scalars(const Value &value) {
     }
     if (const Object *object = value.object()) {
         for (const auto &member : *object)
-            if (!is_scalar(member.second))
+            if (!is_scalar(member.value))
                 return false;
         return true;
     }
@@ -390,9 +390,9 @@ void write_object(std::string &out, const Object &object, int indent, bool flat)
             out += i == 0 ? "" : " ";
         else
             new_line(out, indent + 1, false);
-        write_string(out, object[i].first);
+        write_string(out, object[i].name);
         out += ": ";
-        write_value(out, object[i].second, indent + 1);
+        write_value(out, object[i].value, indent + 1);
         if (i + 1 < object.size())
             out += ',';
     }
@@ -422,8 +422,8 @@ void write_value(std::string &out, const Value &value, int indent) {
 const Value *Value::member(std::string_view name) const {
     if (const Object *members = object())
         for (const auto &m : *members)
-            if (m.first == name)
-                return &m.second;
+            if (m.name == name)
+                return &m.value;
     return nullptr;
 }
 

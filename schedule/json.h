@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,8 +18,10 @@ namespace schedule::json {
 inline constexpr int max_depth = 32;
 
 struct Value;
+struct Member;
 using Array = std::vector<Value>;
-using Object = std::vector<std::pair<std::string, Value>>;
+// The members in the order of the text.
+using Object = std::vector<Member>;
 
 struct Number {
     std::string text;
@@ -38,6 +39,11 @@ struct Value {
     const bool *boolean() const { return std::get_if<bool>(&data); }
     // A number with no fraction or exponent that fits the range.
     std::optional<std::int64_t> integer() const;
+};
+
+struct Member {
+    std::string name;
+    Value value;
 };
 
 struct ParseError {

@@ -44,11 +44,11 @@ Value action_value(const PersonAction &action) {
     using Kind = PersonAction::Kind;
     json::Object members{{"do", json::string_value(word_of(action.kind))}};
     if (action.kind != Kind::finish_edit)
-        members.emplace_back("control", json::string_value(action.control));
+        members.push_back({"control", json::string_value(action.control)});
     if (action.kind == Kind::edit || action.kind == Kind::type)
-        members.emplace_back("text", json::string_value(action.text));
+        members.push_back({"text", json::string_value(action.text)});
     if (action.kind == Kind::pick)
-        members.emplace_back("index", json::integer_value(action.index));
+        members.push_back({"index", json::integer_value(action.index)});
     return member_list(std::move(members));
 }
 

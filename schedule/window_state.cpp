@@ -56,4 +56,17 @@ rebuild_window(const programs::Program &program, char separator,
     return window;
 }
 
+std::optional<RebuildError> check_rebuild(const programs::Program &program,
+                                          const calc::CalculatorWindow &window) {
+    class QuietBox : public calc::MessageBox {
+      public:
+        void show(const std::string &, int, const std::string &) override {}
+    } box;
+    auto rebuilt = rebuild_window(program, window.separator(), window.form().journal(),
+                                  control_states(window.form()), box);
+    if (auto *error = std::get_if<RebuildError>(&rebuilt))
+        return *error;
+    return std::nullopt;
+}
+
 } // namespace schedule

@@ -9,6 +9,7 @@
 #include "program.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,5 +39,12 @@ std::variant<std::unique_ptr<calc::CalculatorWindow>, RebuildError>
 rebuild_window(const programs::Program &program, char separator,
                const std::vector<calc::PersonAction> &actions,
                const std::vector<ControlState> &kept, calc::MessageBox &box);
+
+// Whether the window as it stands would come back from its journal
+// exactly (nothing), or why not: a view that changed a control by the
+// program's own writers instead of a person's actions is caught when the
+// row is taken, not when the project is opened.
+std::optional<RebuildError> check_rebuild(const programs::Program &program,
+                                          const calc::CalculatorWindow &window);
 
 } // namespace schedule

@@ -29,9 +29,8 @@ bool typed_number(std::string_view text, bool minus, char separator) {
     if (minus && text.starts_with('-'))
         text.remove_prefix(1);
     const auto signs = std::count(text.begin(), text.end(), separator);
-    const bool digits = std::all_of(text.begin(), text.end(), [&](char c) {
-        return (c >= '0' && c <= '9') || c == separator;
-    });
+    const bool digits = std::all_of(
+        text.begin(), text.end(), [&](char c) { return (c >= '0' && c <= '9') || c == separator; });
     return digits && signs <= 1 && static_cast<std::size_t>(signs) < text.size();
 }
 
@@ -69,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expect(typed_number(room.loss, false, ','), "the loss is a number");
         expect(typed_number(room.air, true, ','), "the air is a number");
         expect(with_point(room.loss) == rooms_point[i].loss &&
-                   with_point(room.air) == rooms_point[i].air &&
-                   room.name == rooms_point[i].name,
+                   with_point(room.air) == rooms_point[i].air && room.name == rooms_point[i].name,
                "the other system differs only in the sign");
     }
     return 0;
