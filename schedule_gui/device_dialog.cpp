@@ -3,10 +3,12 @@
 #include "form_view.h"
 #include "qt_message_box.h"
 #include "sheet_actions.h"
+#include "window_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,6 +60,18 @@ bool DeviceDialog::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool window_can_be_kept(const programs::Program &program, const calc::CalculatorWindow &window,
+                        QWidget &dialog) {
+    const std::optional<schedule::RebuildError> error = schedule::check_rebuild(program, window);
+    if (!error)
+        return true;
+    QMessageBox box(QMessageBox::Warning, dialog.windowTitle(), QString::fromStdString(error->text),
+                    QMessageBox::Ok, &dialog);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
 }
 
 // Shows the calculator window in its dialog until the person closes it or

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "program.h"
 
 #include <QDialog>
 
@@ -31,6 +32,7 @@ class DeviceDialog : public QDialog {
     // shows unless activated tells that it ran before (a row's window).
     DeviceDialog(calc::CalculatorWindow &window, bool activated, Put put, QWidget *parent);
 
+    calc::CalculatorWindow &window() const { return window_; }
     gui::FormView &view() const { return *view_; }
     QPushButton *put_button() const { return put_button_; }
 
@@ -50,5 +52,10 @@ class DeviceDialog : public QDialog {
 // its lists: the schedule's own dialogs get theirs back afterwards.
 bool run_device_dialog(calc::CalculatorWindow &window, gui::QtMessageBox &box, bool activated,
                        const DeviceDialog::Put &put, QWidget *parent);
+
+// Whether the window as it stands would open again from a project file as it
+// is; if not, the library's reason is told over the dialog.
+bool window_can_be_kept(const programs::Program &program, const calc::CalculatorWindow &window,
+                        QWidget &dialog);
 
 } // namespace schedule_gui

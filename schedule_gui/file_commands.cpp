@@ -208,7 +208,9 @@ void ScheduleWindow::import_file(const QString &path) {
     gui::QtMessageBox box(this);
     const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
     const std::size_t first = schedule_.size();
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &) {
+    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
+        if (!window_can_be_kept(*program, device, dialog))
+            return false;
         std::vector<schedule::RoomRow> rows;
         rows.reserve(rooms.size());
         for (const schedule::Room &room : rooms)

@@ -43,6 +43,8 @@ void ScheduleWindow::add_room() {
     gui::QtMessageBox box(this);
     const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
     const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
+        if (!window_can_be_kept(*program, device, dialog))
+            return false;
         const std::optional<schedule::Room> room = ask_room(schedule::Room{}, dialog);
         if (!room)
             return false;
@@ -73,6 +75,8 @@ void ScheduleWindow::open_row(std::size_t index) {
     if (!window)
         return;
     const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
+        if (!window_can_be_kept(program, device, dialog))
+            return false;
         const std::optional<schedule::Room> changed = ask_room(room, dialog);
         if (!changed)
             return false;

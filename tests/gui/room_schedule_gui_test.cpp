@@ -227,6 +227,33 @@ TEST_F(RoomScheduleView, ARowOpenedAgainComesBackAsKeptAndGoesBackInItsPlace) {
     EXPECT_EQ(cell(1, Column::device), "ЛН 1-300-8");
 }
 
+// A window that would not open again from a project as it stands (here a
+// count the program's own writer put, not the person) is not taken: the
+// library's reason is told and the dialog stays open.
+TEST_F(RoomScheduleView, AWindowThatWouldNotOpenAgainIsNotTaken) {
+    bool stayed_open = false;
+    when_shown<ProgramChoice>(waits_, [](ProgramChoice &choice) {
+        choice.list()->setCurrentRow(0);
+        choice.accept();
+    });
+    when_shown<DeviceDialog>(waits_, [&](DeviceDialog &dialog) {
+        dialog.window().form().set_text("Sekchia", "10");
+        dialog.view().sync();
+        // Were the window taken, the room would be asked for next.
+        when_shown<RoomDialog>(waits_, [](RoomDialog &room) { room.reject(); });
+        dialog.put_button()->click();
+        stayed_open = dialog.isVisible();
+        dialog.reject();
+    });
+    window_.actions().add_room->trigger();
+    wait_until_computed();
+    EXPECT_TRUE(stayed_open);
+    ASSERT_EQ(boxes_.boxes().size(), 1U);
+    EXPECT_EQ(boxes_.boxes().front().icon, QMessageBox::Warning);
+    EXPECT_FALSE(boxes_.boxes().front().text.isEmpty());
+    EXPECT_EQ(window_.table()->model()->rowCount(), 0);
+}
+
 TEST_F(RoomScheduleView, RowsAreDuplicatedMovedRemovedAndTheLastChangeUndone) {
     add_room(QStringLiteral("Кухня"), QStringLiteral("150"));
     add_room(QStringLiteral("Спальня"), QStringLiteral("200"));
