@@ -287,8 +287,11 @@ void ScheduleWindow::show_error(const QString &text) {
 }
 
 QPrinter &ScheduleWindow::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The table's nine columns want the page's width.
+        printer_->setPageOrientation(QPageLayout::Landscape);
+    }
     return *printer_;
 }
 
