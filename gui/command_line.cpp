@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 
 namespace gui {
 
@@ -51,12 +52,14 @@ constexpr std::array<ParserMessage, 2> parser_messages{{
 }};
 
 void print_usage(std::ostream &out, const ProgramInfo &program) {
-    out << "Использование: " << program.name << " [параметры]\n"
-        << program.description << ".\n\n"
+    out << "Использование: " << program.name << " [параметры]"
+        << (program.opens_file ? " [ФАЙЛ]\n" : "\n") << program.description << ".\n\n"
         << "Параметры:\n"
         << "  -h, --help     вывести эту справку и выйти\n"
-        << "  -v, --version  вывести имя и версию программы и выйти\n\n"
-        << "Без параметров программа открывает своё окно. Принимаются и стандартные\n"
+        << "  -v, --version  вывести имя и версию программы и выйти\n\n";
+    if (program.opens_file)
+        out << "ФАЙЛ, если он дан, программа открывает в своём окне.\n";
+    out << "Без параметров программа открывает своё окно. Принимаются и стандартные\n"
         << "параметры Qt, например -platform ИМЯ и -style СТИЛЬ.\n";
 }
 
@@ -76,8 +79,10 @@ QString given_as(const QStringList &arguments, const QString &name) {
     return name;
 }
 
-// What is wrong with the arguments, in the words of the program.
-std::string refusal(const QCommandLineParser &parser, const QStringList &arguments) {
+// What is wrong with the arguments, in the words of the program; the first
+// of the positional arguments is the file of a program that opens one.
+std::string refusal(const QCommandLineParser &parser, const QStringList &arguments,
+                    const ProgramInfo &program) {
     if (!parser.unknownOptionNames().isEmpty())
         return "неизвестный параметр " +
                quoted(given_as(arguments, parser.unknownOptionNames().constFirst()));
@@ -91,7 +96,11 @@ std::string refusal(const QCommandLineParser &parser, const QStringList &argumen
     }
     if (!error.isEmpty())
         return error.toStdString();
-    return "лишний аргумент " + quoted(parser.positionalArguments().constFirst());
+    return "лишний аргумент " + quoted(parser.positionalArguments().at(program.opens_file ? 1 : 0));
+}
+
+std::size_t files_allowed(const ProgramInfo &program) {
+    return program.opens_file ? 1 : 0;
 }
 
 } // namespace
@@ -99,8 +108,13 @@ std::string refusal(const QCommandLineParser &parser, const QStringList &argumen
 std::optional<int> handle_command_line(int argc, const char *const *argv,
                                        const ProgramInfo &program, std::ostream &out,
                                        std::ostream &err) {
+    return read_command_line(argc, argv, program, out, err).status;
+}
+
+CommandLineRequest read_command_line(int argc, const char *const *argv, const ProgramInfo &program,
+                                     std::ostream &out, std::ostream &err) {
     if (argc <= 1)
-        return std::nullopt;
+        return {};
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -117,20 +131,23 @@ std::optional<int> handle_command_line(int argc, const char *const *argv,
             QCommandLineOption(QString::fromLatin1(option.name), QString(),
                                option.takes_value ? QStringLiteral("value") : QString()));
 
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        err << program.name << ": " << refusal(parser, arguments) << "\n\n";
+    if (!parser.parse(arguments) ||
+        static_cast<std::size_t>(parser.positionalArguments().size()) > files_allowed(program)) {
+        err << program.name << ": " << refusal(parser, arguments, program) << "\n\n";
         print_usage(err, program);
-        return usage_error_status;
+        return {usage_error_status, {}};
     }
     if (parser.isSet(help)) {
         print_usage(out, program);
-        return 0;
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         out << program.name << ' ' << program.version << '\n';
-        return 0;
+        return {0, {}};
     }
-    return std::nullopt;
+    if (parser.positionalArguments().isEmpty())
+        return {};
+    return {std::nullopt, parser.positionalArguments().constFirst().toLocal8Bit().toStdString()};
 }
 
 ProgramInfo program_info(const programs::Program &program) {

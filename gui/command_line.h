@@ -1,7 +1,8 @@
-// The command line of a calculator program, read before the application
+// The command line of a program of the suite, read before the application
 // (and so the display) is opened: --help and --version are answered and end
-// the program, the options of Qt itself are left to the application, and
-// anything else ends it with the usage.
+// the program, the options of Qt itself are left to the application, a
+// program that opens files takes one file to open, and anything else ends
+// it with the usage.
 #pragma once
 
 #include "program.h"
@@ -17,6 +18,15 @@ struct ProgramInfo {
     std::string_view name;
     std::string_view version;
     std::string_view description; // one line, in Russian
+    // Whether the program takes the name of a file to open in its window.
+    bool opens_file = false;
+};
+
+// What the command line asks for: either a status the program ends with at
+// once, or its window, with the file given to open in it (empty for none).
+struct CommandLineRequest {
+    std::optional<int> status;
+    std::string file;
 };
 
 // The program's name, the suite's version and the program's summary.
@@ -31,5 +41,10 @@ inline constexpr int usage_error_status = 2;
 std::optional<int> handle_command_line(int argc, const char *const *argv,
                                        const ProgramInfo &program, std::ostream &out,
                                        std::ostream &err);
+
+// The same, for a program that may be given a file: the file comes back as
+// it was given (in the system's encoding of file names).
+CommandLineRequest read_command_line(int argc, const char *const *argv, const ProgramInfo &program,
+                                     std::ostream &out, std::ostream &err);
 
 } // namespace gui

@@ -46,6 +46,10 @@ class FormView : public QWidget {
     // Pixels for a length in twips on this screen.
     int pixels(int twips) const { return scale_.pixels(twips); }
 
+    // The window's activation handling has run already (it is a copy of a
+    // window that was shown): showing the view runs it no more.
+    void take_as_activated() { activated_ = true; }
+
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
 

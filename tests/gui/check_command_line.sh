@@ -23,7 +23,7 @@ run() { # ARGUMENT: status into $work/status, output into $work/out and $work/er
 
 run --help
 [ "$status" -eq 0 ] || fail "--help ended with $status: $(cat "$work/err")"
-head -n 1 "$work/out" | grep -qx "Использование: $name \[параметры\]" ||
+head -n 1 "$work/out" | grep -qxE "Использование: $name \[параметры\]( \[ФАЙЛ\])?" ||
     fail "--help printed: $(cat "$work/out")"
 
 run --version
@@ -34,7 +34,7 @@ run --no-such-option
 [ "$status" -eq 2 ] || fail "an unknown option ended with $status"
 head -n 1 "$work/err" | grep -qx "$name: неизвестный параметр «--no-such-option»" ||
     fail "an unknown option printed: $(cat "$work/err")"
-grep -qx "Использование: $name \[параметры\]" "$work/err" ||
+grep -qxE "Использование: $name \[параметры\]( \[ФАЙЛ\])?" "$work/err" ||
     fail "an unknown option printed no usage: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "an unknown option printed to the standard output"
 

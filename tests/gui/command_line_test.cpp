@@ -78,6 +78,56 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, testing::ValuesIn(cases),
                              return std::string(info.param.name);
                          });
 
+// A program that opens a file takes one, and only one, beside the options.
+constexpr gui::ProgramInfo opener{"room_schedule", "1.2.3", "Ведомость", true};
+constexpr std::string_view opener_usage =
+    "Использование: room_schedule [параметры] [ФАЙЛ]\nВедомость.\n";
+
+struct FileCase {
+    std::string_view name;
+    std::vector<const char *> arguments;
+    std::optional<int> status;
+    std::string_view file;       // the file the window opens
+    std::string_view err_starts; // what the error output begins with
+};
+
+const auto file_cases = std::to_array<FileCase>({
+    {"none", {}, std::nullopt, "", ""},
+    {"one", {"дом.hrs"}, std::nullopt, "дом.hrs", ""},
+    {"beside_qt_options", {"-style", "fusion", "/tmp/a b.hrs"}, std::nullopt, "/tmp/a b.hrs", ""},
+    {"two", {"a.hrs", "b.hrs"}, 2, "", "room_schedule: лишний аргумент «b.hrs»\n\n"},
+    {"help_wins", {"a.hrs", "--help"}, 0, "", ""},
+    {"unknown_option", {"a.hrs", "--bogus"}, 2, "", "room_schedule: неизвестный параметр"},
+});
+
+class FileCommandLine : public testing::TestWithParam<FileCase> {};
+
+TEST_P(FileCommandLine, TakesOneFile) {
+    const FileCase &c = GetParam();
+    std::vector<const char *> argv{"/usr/bin/room_schedule"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const gui::CommandLineRequest request =
+        gui::read_command_line(static_cast<int>(argv.size()), argv.data(), opener, out, err);
+    EXPECT_EQ(request.status, c.status);
+    EXPECT_EQ(request.file, c.file);
+    EXPECT_TRUE(err.str().starts_with(c.err_starts)) << err.str();
+    if (c.status == 0) {
+        EXPECT_TRUE(out.str().starts_with(opener_usage)) << out.str();
+        EXPECT_NE(out.str().find("ФАЙЛ, если он дан, программа открывает в своём окне."),
+                  std::string::npos);
+    }
+    if (c.status == 2) {
+        EXPECT_NE(err.str().find(opener_usage), std::string::npos) << err.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, FileCommandLine, testing::ValuesIn(file_cases),
+                         [](const testing::TestParamInfo<FileCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(ProgramInfo, IsTheProgramsRowWithTheSuitesVersion) {
     const programs::Program *tilvar = programs::find("tilvar_calc");
     ASSERT_NE(tilvar, nullptr);

@@ -6,7 +6,8 @@
 # its name, comment and keywords), its icon as SVG and as PNG at every
 # hicolor size, its manual page and its AppStream metadata (valid, alone and
 # with the tree it describes); the changelog of the package's version;
-# dependencies on the Qt 6 libraries; each unpacked program answers
+# dependencies on the Qt 6 libraries; room_schedule's project file type with
+# its icon; each unpacked program answers
 # --version without a display, its --help says what its entry says, it
 # starts under the offscreen platform and stays up until it is stopped, and
 # on an X server its window shows its icon.
@@ -66,6 +67,29 @@ else
     fail "no changelog.gz"
 fi
 
+# room_schedule's project files: their type, with its icon at every size,
+# and the entry that opens them.
+mime="$root/usr/share/mime/packages/room_schedule.xml"
+project_type=application/x-heating-room-schedule
+if [ -f "$mime" ]; then
+    grep -q "<mime-type type=\"$project_type\">" "$mime" || fail "room_schedule.xml names no $project_type"
+    grep -q '<glob pattern="\*\.hrs"/>' "$mime" || fail "room_schedule.xml has no glob on .hrs"
+    if command -v xmllint > /dev/null; then
+        xmllint --noout "$mime" || fail "room_schedule.xml is not well-formed"
+    fi
+else
+    fail "no MIME type of the project files"
+fi
+icons="$root/usr/share/icons/hicolor"
+grep -q '<svg' "$icons/scalable/mimetypes/application-x-heating-room-schedule.svg" 2> /dev/null ||
+    fail "no SVG icon of the project files"
+for size in 16 24 32 48 64 128 256; do
+    [ -f "$icons/${size}x$size/mimetypes/application-x-heating-room-schedule.png" ] ||
+        fail "no $size px icon of the project files"
+done
+grep -qx "MimeType=$project_type;" "$root/usr/share/applications/room_schedule.desktop" 2> /dev/null ||
+    fail "room_schedule.desktop does not open $project_type"
+
 installed=$(ls "$root/usr/bin")
 expected=$(printf '%s\n' "$@" | sort)
 [ "$(echo "$installed" | sort)" = "$expected" ] ||
@@ -83,9 +107,9 @@ for program in "$@"; do
     entry="$root/usr/share/applications/$program.desktop"
     if [ -f "$entry" ]; then
         desktop-file-validate "$entry" || fail "$program.desktop is not valid"
-        for line in "Exec=$program" "Icon=$program" "Categories=Utility;Calculator;" \
-            "Keywords=радиатор;конвектор;теплоотдача;отопление;"; do
-            grep -qx "$line" "$entry" || fail "$program.desktop lacks $line"
+        for line in "Exec=$program( %f)?" "Icon=$program" "Categories=Utility;Calculator;" \
+            "Keywords=радиатор;конвектор;теплоотдача;отопление;([^;]+;)*"; do
+            grep -qxE "$line" "$entry" || fail "$program.desktop lacks $line"
         done
         # The menu shows a Russian name and comment: UTF-8 Cyrillic letters
         # begin with the byte D0 or D1.
