@@ -107,10 +107,8 @@ Sheet calculation_sheet(const CalculatorWindow &window) {
     }
     add_device(sheet, *pressed, *record);
     add_calculation(sheet, *pressed, *record);
-    if (const auto results = results_at_regimes(*pressed)) {
-        const Sheet regimes = regimes_sheet(*results);
-        sheet.insert(sheet.end(), regimes.begin(), regimes.end());
-    }
+    const Sheet regimes = regimes_sheet(results_at_regimes(*pressed));
+    sheet.insert(sheet.end(), regimes.begin(), regimes.end());
     return sheet;
 }
 

@@ -218,9 +218,8 @@ void FormWindow::copy_sheet() {
 
 void FormWindow::show_regimes() {
     const auto results = calc::results_at_regimes(window_);
-    if (results)
-        show_modal(
-            [&] { show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_); });
+    show_modal(
+        [&] { show_regimes_window(hwnd_, results, fonts_->font(calc::default_font), dpi_); });
 }
 
 void FormWindow::print_sheet() {

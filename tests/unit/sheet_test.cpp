@@ -104,8 +104,7 @@ TEST_P(SheetLeavesWindow, AsItWas) {
 
     const calc::Sheet sheet = calc::calculation_sheet(*window);
     const auto regimes = calc::results_at_regimes(*window);
-    ASSERT_TRUE(regimes.has_value());
-    EXPECT_EQ(regimes->size(), calc::coolant_regimes.size());
+    EXPECT_EQ(regimes.size(), calc::coolant_regimes.size());
     ASSERT_EQ(pressed != nullptr, GetParam().gave_result);
     // The sheet has more than its caption and its note once a press gave a
     // result.

@@ -179,7 +179,6 @@ TEST(RegimesJson, WritesEveryRowWithItsMessages) {
             0),
         0u)
         << json;
-    EXPECT_EQ(web::regimes_json(std::nullopt), "null");
 }
 
 } // namespace

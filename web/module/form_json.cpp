@@ -366,16 +366,14 @@ std::string sheet_json(const calc::Sheet &sheet) {
     return out;
 }
 
-std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results) {
-    if (!results)
-        return "null";
+std::string regimes_json(const std::vector<calc::RegimeResult> &results) {
     std::string out;
     Writer w(out);
     w << "{\"air\":";
-    w.string(results->empty() ? std::string_view() : std::string_view(results->front().air));
+    w.string(results.empty() ? std::string_view() : std::string_view(results.front().air));
     w << ",\"rows\":[";
-    for (std::size_t i = 0; i < results->size(); ++i) {
-        const calc::RegimeResult &r = (*results)[i];
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const calc::RegimeResult &r = results[i];
         w << (i == 0 ? "{\"inlet\":" : ",{\"inlet\":");
         w.string(r.regime.inlet) << ",\"outlet\":";
         w.string(r.regime.outlet) << ",\"result\":";
@@ -386,7 +384,7 @@ std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &r
         }
         w << "]}";
     }
-    const calc::Sheet table = calc::regimes_sheet(*results);
+    const calc::Sheet table = calc::regimes_sheet(results);
     w << "],\"text\":";
     w.string(calc::sheet_text(table)) << ",\"html\":";
     w.string(calc::sheet_html(table)) << '}';

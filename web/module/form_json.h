@@ -62,9 +62,8 @@ std::string outcome_json(const WebSession &session, const Outcome &outcome,
 std::string sheet_json(const calc::Sheet &sheet);
 
 // The regimes table: {"air", "rows": [{"inlet", "outlet", "result",
-// "messages": [{"code", "text"}]}], "text", "html"}, or null for a window
-// that cannot be copied.
-std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results);
+// "messages": [{"code", "text"}]}], "text", "html"}.
+std::string regimes_json(const std::vector<calc::RegimeResult> &results);
 
 // A JSON string: quoted, with quotes, backslashes and control characters
 // escaped; other bytes (UTF-8) as they are.

@@ -49,12 +49,10 @@ class WebSession {
     bool is_open() const { return window_ != nullptr; }
 
     // The calculation sheet of the window as it stands (after its last
-    // press), and the device at the standard coolant regimes: nothing for a
-    // window that cannot be copied. Neither touches the window.
+    // press), and the device at the standard coolant regimes. Neither
+    // touches the window.
     calc::Sheet sheet() const { return calc::calculation_sheet(*window_); }
-    std::optional<std::vector<calc::RegimeResult>> regimes() const {
-        return calc::results_at_regimes(*window_);
-    }
+    std::vector<calc::RegimeResult> regimes() const { return calc::results_at_regimes(*window_); }
 
     // A window-level variable as the scenario driver prints it: a text as
     // it stands, an integer in digits, a real number in its shortest text.

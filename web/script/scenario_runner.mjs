@@ -151,7 +151,7 @@ export class ScenarioRunner {
     if (await this.backInField()) await this.page.keyboard.press('F2');
     else await this.page.locator('.sheet-actions [data-action="regimes"]').click();
     const dialog = this.page.locator('dialog.regimes[open]');
-    if ((await dialog.count()) === 0) throw new Refused('the window cannot be copied');
+    if ((await dialog.count()) === 0) throw new Refused('the regimes table did not open');
     const table = await dialog.evaluate((element) => ({
       air: element.querySelector('.regimes-air').textContent.replace(/^.*: /, ''),
       rows: [...element.querySelectorAll('tbody tr')].map((tr) => ({
