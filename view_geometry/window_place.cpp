@@ -17,4 +17,16 @@ PixelPoint window_place(PixelPoint wanted, int width, int height, const PixelRec
             within(wanted.top, height, free_area.top, free_area.height)};
 }
 
+PixelPoint copy_place(PixelPoint first, int copy, int step, int width, int height,
+                      const PixelRect &free_area) {
+    if (copy <= 0 || step <= 0)
+        return first;
+    // The steps that keep the window whole in the area from the first place.
+    const int across = (free_area.left + free_area.width - width - first.left) / step;
+    const int down = (free_area.top + free_area.height - height - first.top) / step;
+    const int steps = std::max(std::min(across, down), 0);
+    const int n = copy % (steps + 1);
+    return {first.left + n * step, first.top + n * step};
+}
+
 } // namespace view_geometry

@@ -18,4 +18,11 @@ struct PixelPoint {
 // screen (its work area, without panels).
 PixelPoint window_place(PixelPoint wanted, int width, int height, const PixelRect &free_area);
 
+// Where the copy-th copy of a program's window opens (0 the first) while
+// the copies before it run: a step lower and further right than the one
+// before, from the first copy's place (window_place's); a copy that would
+// pass the free area's right or bottom edge starts again at that place.
+PixelPoint copy_place(PixelPoint first, int copy, int step, int width, int height,
+                      const PixelRect &free_area);
+
 } // namespace view_geometry

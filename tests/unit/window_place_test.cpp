@@ -44,4 +44,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, WindowPlace, testing::ValuesIn(place_cases),
                              return std::string(info.param.name);
                          });
 
+struct CopyCase {
+    std::string_view name;
+    PixelPoint first;
+    int copy;
+    int width;
+    int height;
+    PixelPoint expected;
+};
+
+// A 727 x 320 window on the screen above, its copies 30 pixels apart: from
+// (74, 98), (1280 - 727 - 74) / 30 = 15 steps fit across the free area and
+// (1024 - 320 - 98) / 30 = 20 down it.
+constexpr std::array<CopyCase, 6> copy_cases{{
+    {"the_first_copy_at_its_place", {74, 98}, 0, 727, 320, {74, 98}},
+    {"the_second_a_step_down_and_right", {74, 98}, 1, 727, 320, {104, 128}},
+    {"the_sixteenth_at_the_last_step_that_fits", {74, 98}, 15, 727, 320, {524, 548}},
+    {"the_seventeenth_starts_again", {74, 98}, 16, 727, 320, {74, 98}},
+    {"the_eighteenth_a_step_from_the_start", {74, 98}, 17, 727, 320, {104, 128}},
+    // A window that fills the area has no room to step: every copy at its
+    // place.
+    {"no_room_to_step", {0, 40}, 3, 1280, 984, {0, 40}},
+}};
+
+class CopyPlace : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyPlace, StepsDownAndRightWithinTheFreeArea) {
+    const CopyCase &c = GetParam();
+    EXPECT_EQ(view_geometry::copy_place(c.first, c.copy, 30, c.width, c.height, screen),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CopyPlace, testing::ValuesIn(copy_cases),
+                         [](const testing::TestParamInfo<CopyCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
