@@ -9,10 +9,12 @@
 #include "frame_names.h"
 #include "frames.h"
 #include "line_widget.h"
+#include "list_accessible.h"
 #include "list_sync.h"
 #include "list_wheel.h"
 #include "naming_label.h"
 #include "stacking.h"
+#include "stepper_name.h"
 #include "tab_order.h"
 #include "title_room.h"
 #include "title_width.h"
@@ -74,6 +76,7 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     // The drop-down lists open in windows of their own, which take the
     // application's font rather than the window's.
     QApplication::setFont(font());
+    use_list_accessibility();
 
     create_widgets();
     set_tab_order();
@@ -273,6 +276,8 @@ void FormView::sync_item(const Item &it) {
         return; // the window's place on the screen is the user's after it opens
     case ControlKind::Label: {
         auto *label = static_cast<QLabel *>(w);
+        // A label with no accessible name of its own tells the reader its
+        // new text (NameChanged), the result line after a press among them.
         if (label->text() != text)
             label->setText(text);
         place_label(*label, control);
@@ -298,6 +303,7 @@ void FormView::sync_item(const Item &it) {
             button->setText(text);
         if (control.kind == ControlKind::CheckBox && button->isChecked() != control.ticked)
             button->setChecked(control.ticked);
+        name_stepper(*button, control);
         break;
     }
     case ControlKind::Frame:
@@ -320,8 +326,18 @@ void FormView::sync_item(const Item &it) {
         w->setVisible(control.visible);
 }
 
+// A screen reader says what a stepper does to its box, in the words of the
+// box's label; a stepper whose box holds no count keeps the name it had
+// (it is hidden then).
+void FormView::name_stepper(QAbstractButton &button, const Control &control) {
+    const std::optional<std::string> spoken = view_geometry::stepper_name(window_.form(), control);
+    if (spoken && button.accessibleName() != qt_text(*spoken))
+        button.setAccessibleName(qt_text(*spoken));
+}
+
 // A screen reader says the caption of the label that names a box or list
-// (the label tells it as its buddy), as the caption stands now.
+// (the label tells it as its buddy), as the caption stands now; a list's
+// field, which takes the list's focus, is named so too.
 void FormView::name_for_people(const Item &it, const Control &control) {
     const std::optional<std::size_t> label = view_geometry::naming_label(window_.form(), control);
     if (!label)
@@ -333,6 +349,9 @@ void FormView::name_for_people(const Item &it, const Control &control) {
     const QString name = qt_text(window_.form().controls()[*label].text);
     if (it.widget->accessibleName() != name)
         it.widget->setAccessibleName(name);
+    if (auto *list = qobject_cast<QComboBox *>(it.widget);
+        list && list->lineEdit() && list->lineEdit()->accessibleName() != name)
+        list->lineEdit()->setAccessibleName(name);
 }
 
 void FormView::showEvent(QShowEvent *event) {

@@ -4,9 +4,10 @@
 // as the end of that edit, picks and clicks. The view keeps no state of the
 // program: after every handled user action it brings all widgets back in
 // line with the model. Where widgets stand, lie and take the focus, how
-// much room a caption has, which label names a box and which colours a
-// window has is the toolkit-free geometry of view_geometry/: the window is
-// drawn alike under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the
+// much room a caption has, which label names a box, what a screen reader
+// says for a stepper and which colours a window has is the toolkit-free
+// geometry of view_geometry/: the window is drawn alike under any desktop
+// theme. Escape, Ctrl+Q and Ctrl+W close the
 // window; F1 opens the «О программе» box.
 #pragma once
 
@@ -26,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
@@ -78,6 +80,7 @@ class FormView : public QWidget {
     void place_on_screen();
     QSize window_size(const calc::Control &window);
     void name_for_people(const Item &item, const calc::Control &control);
+    void name_stepper(QAbstractButton &button, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);
     const calc::Control *container_of(const calc::Control &control) const;
     QRect rect_of(const calc::Control &control) const;
