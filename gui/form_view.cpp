@@ -13,6 +13,7 @@
 #include "list_sync.h"
 #include "list_wheel.h"
 #include "naming_label.h"
+#include "screen_fit.h"
 #include "stacking.h"
 #include "stepper_name.h"
 #include "tab_order.h"
@@ -59,6 +60,19 @@ double screen_dots_per_inch() {
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
+// The screen's dots per inch, or fewer where the window with its frame
+// would not fit the screen's free area at them.
+double window_dots_per_inch(const calc::Form &form, const view_geometry::FrameMargins &frame) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return screen_dots_per_inch();
+    const Control &window = form.at(form.window_name());
+    const QRect area = screen->availableGeometry();
+    return view_geometry::fitting_dots_per_inch(screen->logicalDotsPerInch(), window.place.width,
+                                                window.place.height, frame, area.width(),
+                                                area.height());
+}
+
 QString qt_text(const std::string &text) {
     return QString::fromStdString(text);
 }
@@ -66,10 +80,11 @@ QString qt_text(const std::string &text) {
 } // namespace
 
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
-    : QWidget(parent), window_(window), scale_(screen_dots_per_inch()),
-      family_(interface_family()) {
+    : QWidget(parent), window_(window), frame_(view_geometry::reckoned_frame(title_line_height())),
+      dots_per_inch_(window_dots_per_inch(window.form(), frame_)), scale_(dots_per_inch_),
+      shrink_(dots_per_inch_ / screen_dots_per_inch()), family_(interface_family()) {
     setPalette(window_palette());
-    setFont(control_font(calc::default_font, family_));
+    setFont(control_font(calc::default_font, family_, shrink_));
     // A click on the window between its controls takes the focus from the
     // field the person was in, as a click on a control does.
     setFocusPolicy(Qt::ClickFocus);
@@ -82,7 +97,7 @@ FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
     set_tab_order();
     add_window_keys();
     sync();
-    place_on_screen();
+    place_on_screen(0);
 }
 
 FormView::~FormView() {
@@ -121,7 +136,7 @@ void FormView::create(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const std::string_view frame = view_geometry::frame_of(window_.form(), control);
     QWidget *parent = frame.empty() ? this : widget(frame);
-    QWidget *w = make_control_widget(control, parent, family_);
+    QWidget *w = make_control_widget(control, parent, control_font(control.font, family_, shrink_));
     // Frames, pictures and the labels inside them have fills of their own;
     // the rest takes the window's palette.
     if (const view_geometry::ControlColours colours =
@@ -224,15 +239,17 @@ void FormView::sync() {
 void FormView::place_label(QLabel &label, const Control &control) {
     QRect rect = rect_of(control);
     const int right = view_geometry::free_right(window_.form(), control, container_of(control));
-    rect.setWidth(captions_.fit(label, control_font(control.font, family_), rect.size(),
+    rect.setWidth(captions_.fit(label, control_font(control.font, family_, shrink_), rect.size(),
                                 pixels(right) - rect.left(), control.align));
     if (label.geometry() != rect)
         label.setGeometry(rect);
 }
 
-// The table's place, within the screen's free area; a table without a place
-// leaves it to the desktop.
-void FormView::place_on_screen() {
+// The table's place, within the screen's free area with the window's
+// frame, and for a later copy of the program copy steps of a title bar's
+// height down and to the right of it; a table without a place leaves it to
+// the desktop.
+void FormView::place_on_screen(int copy) {
     const Control &form = window_.form().at(window_.form().window_name());
     if (form.place.left == -1 || form.place.top == -1)
         return;
@@ -243,8 +260,13 @@ void FormView::place_on_screen() {
         return;
     }
     const QRect area = on->availableGeometry();
-    const view_geometry::PixelPoint place = view_geometry::window_place(
-        wanted, width(), height(), {area.left(), area.top(), area.width(), area.height()});
+    const view_geometry::PixelRect free{area.left(), area.top(), area.width(), area.height()};
+    const int outer_width = width() + frame_.left + frame_.right;
+    const int outer_height = height() + frame_.top + frame_.bottom;
+    const view_geometry::PixelPoint first =
+        view_geometry::window_place(wanted, outer_width, outer_height, free);
+    const view_geometry::PixelPoint place =
+        view_geometry::copy_place(first, copy, frame_.top, outer_width, outer_height, free);
     move(place.left, place.top);
 }
 
@@ -257,7 +279,8 @@ QSize FormView::window_size(const Control &window) {
         title_width_ = title_bar_width(caption);
     }
     const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screen_width = on ? on->availableGeometry().width() : title_width_;
+    const int screen_width =
+        on ? on->availableGeometry().width() - frame_.left - frame_.right : title_width_;
     return {view_geometry::window_width(pixels(window.place.width), title_width_, screen_width),
             pixels(window.place.height)};
 }
