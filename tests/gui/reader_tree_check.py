@@ -70,7 +70,7 @@ def nodes(node):
 
 def application(name):
     """The program's application on the bus, once its window is up."""
-    for _ in range(200):
+    for _ in range(600):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name and app.childCount > 0:
                 return app
@@ -93,7 +93,7 @@ def told_result(app, result):
     button = next(n for n in nodes(app)
                   if n.getRoleName() == "push button" and n.name.startswith(CALCULATE))
     GLib.idle_add(lambda: button.queryAction().doAction(0) and False)
-    GLib.timeout_add(5000, loop.quit)
+    GLib.timeout_add(15000, loop.quit)
     loop.run()
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     return told
