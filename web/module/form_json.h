@@ -5,13 +5,13 @@
 // form reckons alike (view_geometry): the order the controls lie on each
 // other (layer), the order Tab goes (tab), and a label's free right edge and
 // whether it wraps its caption, the label that names a box or list for a
-// screen reader (named_by), the colours (system colours by index) and the
-// window's palette of their values; the name of the calculate button,
-// which Enter presses; and the field whose edit the person left open
-// (editing, or null). The window opens with the whole snapshot; after an
-// event the answer holds the controls whose state changed (ChangedControls),
-// as the view builds the window, its layers and Tab order once, as the
-// desktop does.
+// screen reader (named_by), what a reader says for a stepper (spoken), the
+// colours (system colours by index) and the window's palette of their
+// values; the name of the calculate button, which Enter presses, and of the
+// result line, whose new texts a reader is told (result_line); and the
+// field whose edit the person left open (editing, or null). The window opens with the whole
+// snapshot; after an event the answer holds the controls whose state changed (ChangedControls), as
+// the view builds the window, its layers and Tab order once, as the desktop does.
 #pragma once
 
 #include "form.h"
