@@ -65,6 +65,15 @@ const Control *stepped_box(const calc::Form &form, const Control &button) {
 
 } // namespace
 
+std::optional<std::string> stepped_box_name(const calc::Form &form, const Control &button) {
+    if (button.kind != ControlKind::Button || step_of(button.text) == Step::none)
+        return std::nullopt;
+    const Control *box = stepped_box(form, button);
+    if (!box)
+        return std::nullopt;
+    return box->name;
+}
+
 std::optional<std::string> stepper_name(const calc::Form &form, const Control &button) {
     if (button.kind != ControlKind::Button)
         return std::nullopt;

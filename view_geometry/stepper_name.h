@@ -17,4 +17,8 @@ namespace view_geometry {
 // nothing that steps (the box's caption while it holds a required output).
 std::optional<std::string> stepper_name(const calc::Form &form, const calc::Control &button);
 
+// The name of the box a stepper steps, or nothing for a control that is no
+// stepper or has no box beside it.
+std::optional<std::string> stepped_box_name(const calc::Form &form, const calc::Control &button);
+
 } // namespace view_geometry

@@ -111,6 +111,7 @@ struct State {
     bool wraps = false;
     std::string named_by;             // boxes and lists: the label naming them
     std::string spoken;               // steppers: what a screen reader says
+    std::string steps;                // steppers: the box they step
     std::vector<std::string> entries; // lists
     int index = -1;
     bool ticked = false; // check boxes
@@ -127,9 +128,9 @@ bool same(const State &a, const State &b) {
     return a.text == b.text && a.parent == b.parent && place(a.place) == place(b.place) &&
            font(a.font) == font(b.font) && a.align == b.align && a.visible == b.visible &&
            a.colours == b.colours && a.free_right == b.free_right && a.wraps == b.wraps &&
-           a.named_by == b.named_by && a.spoken == b.spoken && a.entries == b.entries &&
-           a.index == b.index && a.ticked == b.ticked && a.stroke.width == b.stroke.width &&
-           a.stroke.style == b.stroke.style;
+           a.named_by == b.named_by && a.spoken == b.spoken && a.steps == b.steps &&
+           a.entries == b.entries && a.index == b.index && a.ticked == b.ticked &&
+           a.stroke.width == b.stroke.width && a.stroke.style == b.stroke.style;
 }
 
 State state_of(const calc::Form &form, const Control &c) {
@@ -154,6 +155,8 @@ State state_of(const calc::Form &form, const Control &c) {
             state.named_by = form.controls()[*label].name;
     if (const auto spoken = view_geometry::stepper_name(form, c))
         state.spoken = *spoken;
+    if (const auto box = view_geometry::stepped_box_name(form, c))
+        state.steps = *box;
     if (c.kind == ControlKind::ComboBox) {
         state.entries = c.entries;
         state.index = c.index;
@@ -242,6 +245,10 @@ void write_control(Writer &w, const Control &c, const State &s, int layer, int t
         w << ",\"spoken\":";
         w.string(s.spoken);
     }
+    if (!s.steps.empty()) {
+        w << ",\"steps\":";
+        w.string(s.steps);
+    }
     if (c.kind == ControlKind::ComboBox)
         write_entries(w, s);
     if (c.kind == ControlKind::CheckBox)
@@ -250,6 +257,24 @@ void write_control(Writer &w, const Control &c, const State &s, int layer, int t
         w << ",\"stroke\":{\"width\":" << s.stroke.width << ",\"style\":\""
           << (s.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
     w << '}';
+}
+
+// What a press writes, in the order a small screen shows it under the
+// calculate button: the device's designation, the result line, the flow
+// and the temperature head.
+constexpr std::array<std::string_view, 4> press_outputs{"Label10", "Label5", "Label8",
+                                                        "Lbl_Delta_T"};
+
+void write_outputs(Writer &w, const calc::Form &form) {
+    w << ",\"outputs\":[";
+    bool first = true;
+    for (const std::string_view name : press_outputs)
+        if (form.find(name)) {
+            w << (first ? "" : ",");
+            w.string(name);
+            first = false;
+        }
+    w << ']';
 }
 
 void write_message(Writer &w, const Message &m) {
@@ -424,6 +449,7 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
         w << "null";
     w << ",\"calculate\":";
     w.string(calc::ctl::cmdRaschet.view());
+    write_outputs(w, form);
     w << ',';
     write_editing(w, form);
     write_messages(w, messages);

@@ -6,6 +6,10 @@
 // or a click chooses, Escape closes. The arrow and the list keep the focus
 // in the field, so that a pick is not the end of an edit of it: the model's
 // pick ends that itself.
+// In the touch layout the open list is a sheet over the foot of the screen,
+// headed by the list's name, which a tap anywhere on the field opens (the
+// field takes the focus without bringing up the keyboard); its last button
+// closes it and brings up the keyboard for typing into the field.
 import { listenToEdits } from './box_edits.js';
 
 export class ComboBox {
@@ -32,14 +36,24 @@ export class ComboBox {
     this.arrow.setAttribute('aria-label', 'Открыть список');
     this.element.append(this.field, this.arrow);
 
+    this.sheet = document.createElement('div');
+    this.sheet.className = 'combo-sheet';
+    this.sheet.hidden = true;
+    this.title = document.createElement('div');
+    this.title.className = 'combo-sheet-title';
     this.list = document.createElement('div');
     this.list.className = 'combo-list';
     this.list.id = `list-${name}`;
     this.list.dataset.listOf = name;
     this.list.setAttribute('role', 'listbox');
-    this.list.hidden = true;
+    this.typing = document.createElement('button');
+    this.typing.type = 'button';
+    this.typing.className = 'combo-typing';
+    this.typing.tabIndex = -1;
+    this.typing.textContent = 'Ввести с клавиатуры';
+    this.sheet.append(this.title, this.list, this.typing);
     this.field.setAttribute('aria-controls', this.list.id);
-    listHost.append(this.list);
+    listHost.append(this.sheet);
     this.listHost = listHost;
 
     listenToEdits(this.field, { edit: onEdit, leave: onLeave });
@@ -47,7 +61,8 @@ export class ComboBox {
     this.field.addEventListener('blur', () => this.close());
     // The arrow and the entries keep the focus in the field.
     this.arrow.addEventListener('mousedown', (event) => event.preventDefault());
-    this.list.addEventListener('mousedown', (event) => event.preventDefault());
+    this.sheet.addEventListener('mousedown', (event) => event.preventDefault());
+    this.listenToTaps();
     this.arrow.addEventListener('click', () => {
       this.field.focus();
       if (this.isOpen()) this.close();
@@ -59,8 +74,38 @@ export class ComboBox {
     });
   }
 
+  // A tap on the field in the touch layout opens the sheet, unless the
+  // person is typing into it (since the sheet's typing button, or a key);
+  // the field keeps or takes the focus without bringing up the keyboard.
+  listenToTaps() {
+    let tapped = false;
+    let typing = false;
+    this.field.addEventListener('input', () => {
+      typing = true;
+    });
+    this.field.addEventListener('blur', () => {
+      typing = false;
+    });
+    this.field.addEventListener('pointerdown', () => {
+      tapped = document.documentElement.dataset.layout === 'touch' && !typing;
+      if (tapped) this.field.inputMode = 'none';
+    });
+    this.field.addEventListener('click', () => {
+      if (!tapped) return;
+      tapped = false;
+      if (document.activeElement === this.field) this.open();
+      else this.field.inputMode = this.inputMode;
+    });
+    this.typing.addEventListener('click', () => {
+      this.close();
+      this.field.blur();
+      this.field.focus();
+      typing = true;
+    });
+  }
+
   isOpen() {
-    return !this.list.hidden;
+    return !this.sheet.hidden;
   }
 
   open() {
@@ -68,18 +113,21 @@ export class ComboBox {
     const host = this.listHost.getBoundingClientRect();
     const box = this.element.getBoundingClientRect();
     const scale = host.width / this.listHost.offsetWidth || 1;
-    this.list.style.left = `${(box.left - host.left) / scale}px`;
-    this.list.style.top = `${(box.bottom - host.top) / scale}px`;
-    this.list.style.minWidth = `${box.width / scale}px`;
-    this.list.style.font = getComputedStyle(this.field).font;
-    this.list.hidden = false;
+    const style = this.sheet.style;
+    style.left = `${(box.left - host.left) / scale}px`;
+    style.top = `${(box.bottom - host.top) / scale}px`;
+    style.minWidth = `${box.width / scale}px`;
+    style.font = getComputedStyle(this.field).font;
+    this.title.textContent = this.field.getAttribute('aria-label') ?? '';
+    this.sheet.hidden = false;
     this.field.setAttribute('aria-expanded', 'true');
     this.highlight(this.index >= 0 ? this.index : 0);
   }
 
   close() {
+    this.field.inputMode = this.inputMode;
     if (!this.isOpen()) return;
-    this.list.hidden = true;
+    this.sheet.hidden = true;
     this.field.setAttribute('aria-expanded', 'false');
     this.field.removeAttribute('aria-activedescendant');
   }
@@ -161,6 +209,13 @@ export class ComboBox {
       this.list.children[this.index]?.setAttribute('aria-selected', 'true');
     }
     if (this.field.value !== control.text) this.field.value = control.text;
+  }
+
+  // A list of numbers asks for the decimal keypad.
+  get inputMode() {
+    return this.entries.length > 0 && this.entries.every((entry) => /^[0-9]+([.,][0-9]+)?$/.test(entry))
+      ? 'decimal'
+      : 'text';
   }
 }
 

@@ -14,9 +14,14 @@
 // which it brings in line (the module answers an event with those alone).
 // The view keeps no state of the program: the end of an edit is reported
 // while the module says that the field's edit is open, and so once.
+// The same controls also carry their places in the touch layout
+// (touch_layout.js), which the stylesheet takes on narrow and touch
+// screens: a number box asks for the decimal keypad, a stepper and what a
+// press writes are marked for it.
 import { listenToEdits } from './box_edits.js';
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
+import { sketchedLabel, touchPlaces } from './touch_layout.js';
 import { pointPixels, rectOf } from './twips.js';
 
 const titleHeight = 24; // the caption bar, as the stylesheet has it
@@ -59,6 +64,7 @@ export class FormView {
     this.byName = new Map(this.controls.map((c) => [c.name, c]));
     usePalette(snapshot.palette);
     this.resultLine = snapshot.result_line ?? null;
+    this.outputs = snapshot.outputs ?? [];
     this.items = new Map(); // name -> { element, combo?, input?, caption? }
     this.lineLayers = new Map(); // container name ('' the window) -> svg
 
@@ -165,6 +171,8 @@ export class FormView {
         input.className = 'control textbox';
         input.spellcheck = false;
         input.autocomplete = 'off';
+        // Every box of the windows holds a number.
+        input.inputMode = 'decimal';
         listenToEdits(input, {
           edit: (text) => this.handlers.edit(name, text),
           leave: () => this.leave(name),
@@ -182,7 +190,7 @@ export class FormView {
       case 'button': {
         const button = document.createElement('button');
         button.type = 'button';
-        button.className = 'control button';
+        button.className = control.steps === undefined ? 'control button' : 'control button stepper';
         button.addEventListener('click', () => this.handlers.click(name));
         return { element: button, input: button };
       }
@@ -222,7 +230,7 @@ export class FormView {
       }
       default: {
         const label = document.createElement('div');
-        label.className = 'control label';
+        label.className = this.outputs.includes(name) ? 'control label output' : 'control label';
         return { element: label };
       }
     }
@@ -290,6 +298,46 @@ export class FormView {
       if (owned.length > 0) this.items.get(frame.name).element.setAttribute('aria-owns', owned.join(' '));
     }
     this.firstStop = stops.length > 0 ? this.items.get(stops[0].name).input : null;
+    this.placeForTouch(ordered);
+  }
+
+  // The places of the touch layout, and a sketch of the window's own lines
+  // beside a label (the head's triangle) drawn again beside it there.
+  placeForTouch(ordered) {
+    const sketch = this.sketchForTouch(ordered);
+    const places = touchPlaces(ordered, {
+      frameOf: (c) => this.frameOf(c),
+      outputs: this.outputs,
+      calculate: this.defaultButton,
+    });
+    if (sketch) places.set('', { row: places.get(sketch.label).row, col: '2 / 3' });
+    for (const [name, { row, col, end }] of places) {
+      const style = name === '' ? sketch.svg.style : this.items.get(name).element.style;
+      style.setProperty('--touch-row', String(row));
+      if (col) style.setProperty('--touch-col', col);
+      if (end) style.setProperty('--touch-end', String(end));
+    }
+  }
+
+  sketchForTouch(ordered) {
+    const lines = this.controls.filter((c) => c.kind === 'line' && !this.frameOf(c) && !c.parent);
+    const labels = ordered.filter((c) => c.kind === 'label' && !this.frameOf(c));
+    const found = sketchedLabel(lines, labels, rectOf);
+    if (!found) return null;
+    const svg = document.createElementNS(svgNamespace, 'svg');
+    svg.setAttribute('class', 'touch-sketch');
+    svg.setAttribute('aria-hidden', 'true');
+    const { left, top, width, height } = found.box;
+    svg.setAttribute('viewBox', `${left - 1} ${top - 1} ${width + 2} ${height + 2}`);
+    for (const line of lines) {
+      const item = this.items.get(line.name);
+      item.twin = item.element.cloneNode();
+      svg.append(item.twin);
+    }
+    const label = this.items.get(found.label.name).element;
+    label.classList.add('sketched');
+    label.before(svg);
+    return { svg, label: found.label.name };
   }
 
   focusFirstStop() {
@@ -435,11 +483,16 @@ export class FormView {
     // width in whole pixels.
     const middle = width % 2 ? 0.5 : 0;
     const place = `${x1},${y1},${x2},${y2},${width}`;
+    const twin = this.items.get(control.name).twin;
     if (line.dataset.place !== place) {
       line.dataset.place = place;
-      this.drawLine(line, control, [x1, y1, x2, y2].map((v) => v + middle));
+      for (const drawn of twin ? [line, twin] : [line])
+        this.drawLine(drawn, control, [x1, y1, x2, y2].map((v) => v + middle));
     }
-    if (line.hasAttribute('hidden') === control.visible) line.toggleAttribute('hidden', !control.visible);
+    if (line.hasAttribute('hidden') === control.visible) {
+      line.toggleAttribute('hidden', !control.visible);
+      twin?.toggleAttribute('hidden', !control.visible);
+    }
   }
 
   drawLine(line, control, [x1, y1, x2, y2]) {

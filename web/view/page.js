@@ -12,6 +12,7 @@ import { loadCalculators } from './calc_module.js';
 import { FormView } from './form_view.js';
 import { keepEvents } from './kept_events.js';
 import { cssFont } from './label_fit.js';
+import { switchLayouts } from './layout_switch.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
 import { PageStatus } from './page_status.js';
@@ -45,7 +46,8 @@ function loadFonts(controls) {
   return Promise.all([...fonts].map((font) => document.fonts.load(font)));
 }
 
-// The window is scaled down as a whole where the screen is narrower (its
+// In the window's layout the window is scaled down as a whole where the
+// screen is narrower (its
 // size known from the snapshot, so that nothing is laid out before the
 // first frame). The scaled window takes only its scaled room on the page,
 // so that the page does not scroll sideways, nor a phone's browser widen
@@ -53,7 +55,8 @@ function loadFonts(controls) {
 // (without a scroll bar; on a phone the device's width the page asks for).
 function fitToScreen(view) {
   const { width, height } = view.outerSize();
-  const scale = Math.min(1, (document.documentElement.clientWidth - 24) / width);
+  const touch = document.documentElement.dataset.layout === 'touch';
+  const scale = touch ? 1 : Math.min(1, (document.documentElement.clientWidth - 24) / width);
   const scaled = scale < 1;
   view.element.style.transform = scaled ? `scale(${scale})` : '';
   root.classList.toggle('scaled', scaled);
@@ -65,6 +68,8 @@ async function start() {
   performance.mark('calc-start');
   setState('busy');
   const program = document.documentElement.dataset.program;
+  let view = null;
+  switchLayouts(document.getElementById('layout-switch'), () => view && fitToScreen(view));
   keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
   const loading = loadCalculators(fail);
   for (const face of preloadedFaces) document.fonts.load(face);
@@ -80,7 +85,6 @@ async function start() {
   performance.mark('calc-fonts');
 
   const boxes = new MessageBoxes(document.body);
-  let view = null;
   const handle = async (answer) => {
     if (answer.error) throw new Error(answer.error);
     if (answer.messages.length > 0) {
