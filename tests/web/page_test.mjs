@@ -12,7 +12,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, layoutContext, newContext } from './browser.mjs';
 import { serveSite } from './static_server.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
@@ -440,8 +440,8 @@ describe('every page', () => {
     }
   });
 
-  test('a narrow screen shows the whole window scaled down', async () => {
-    const own = await newContext(browser, { viewport: { width: 400, height: 700 } });
+  test('a narrow screen shows the whole window scaled down in the window\'s layout', async () => {
+    const own = await layoutContext(browser, 'window', { viewport: { width: 400, height: 700 } });
     const page = await openPage(own, 'melot_calc');
     const box = await page.locator('.window').boundingBox();
     assert.ok(box.width <= 400, `window ${box.width} px wide`);

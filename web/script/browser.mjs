@@ -37,3 +37,18 @@ export function newContext(browser, options = {}) {
     ...options,
   });
 }
+
+// The screens the pages are tried on with a finger, as the browser's
+// device emulation has them: the touch layout's.
+export const touchScreens = {
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
+// A context whose pages take the given layout ("touch" or "window", the
+// choice the page's switch keeps).
+export async function layoutContext(browser, layout, options = {}) {
+  const context = await newContext(browser, { ...(layout === 'touch' ? touchScreens.phone : {}), ...options });
+  await context.addInitScript((chosen) => localStorage.setItem('calc-layout', chosen), layout);
+  return context;
+}

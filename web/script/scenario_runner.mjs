@@ -9,6 +9,9 @@
 // first). "sheet" and "regimes" keep the person in the field: they use
 // Ctrl+C and F2 there. A message box prints its "message" line and is
 // closed by clicking its OK.
+// In the touch layout (touch: true, a page with a touch screen) every click
+// is a tap, and "pick" taps the list's field, which opens its sheet (its
+// arrow while the person types into the field), then the entry.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -72,8 +75,9 @@ function readControl(query) {
 
 export class ScenarioRunner {
   // page: a Playwright page; site: { origin, dir }; out(line) prints.
-  constructor(page, site, out) {
+  constructor(page, site, out, { touch = false } = {}) {
     this.page = page;
+    this.touch = touch;
     this.site = site;
     this.out = out;
     this.opened = false;
@@ -117,6 +121,8 @@ export class ScenarioRunner {
     await this.page.goto(`${this.site.origin}/${c.name}.html?sep=${encodeURIComponent(c.text)}`);
     await this.page.waitForSelector('#calculator[data-state="ready"], #calculator[data-state="failed"]');
     if ((await this.state()).state !== 'ready') throw new Refused(`${c.name} cannot be opened here`);
+    const layout = await this.page.evaluate(() => document.documentElement.dataset.layout);
+    if (layout !== (this.touch ? 'touch' : 'window')) throw new Error(`the page took the ${layout} layout`);
     this.opened = true;
   }
 
@@ -136,7 +142,7 @@ export class ScenarioRunner {
     const copies = () => this.page.evaluate(() => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0));
     const before = await copies();
     if (await this.backInField()) await this.page.keyboard.press('Control+C');
-    else await this.page.locator('.sheet-actions [data-action="copy"]').click();
+    else await this.press('.sheet-actions [data-action="copy"]');
     await this.page.waitForFunction(
       (n) => Number(document.querySelector('.sheet-actions').dataset.copies ?? 0) > n,
       before,
@@ -149,7 +155,7 @@ export class ScenarioRunner {
   // press showed with its code; the table is closed again.
   async regimes() {
     if (await this.backInField()) await this.page.keyboard.press('F2');
-    else await this.page.locator('.sheet-actions [data-action="regimes"]').click();
+    else await this.press('.sheet-actions [data-action="regimes"]');
     const dialog = this.page.locator('dialog.regimes[open]');
     if ((await dialog.count()) === 0) throw new Refused('the regimes table did not open');
     const table = await dialog.evaluate((element) => ({
@@ -166,7 +172,7 @@ export class ScenarioRunner {
         `regime ${row.inlet}/${row.outlet}/${escaped(table.air)}: ${escaped(row.result)}` +
           row.messages.map((m) => ` ${escaped(m)}`).join(''),
       );
-    await dialog.locator('[data-action="close"]').click();
+    await this.press('dialog.regimes[open] [data-action="close"]');
   }
 
   async act(c, control) {
@@ -217,11 +223,15 @@ export class ScenarioRunner {
     }
   }
 
-  // A click with the mouse where the element can be seen; one that another
-  // control covers whole is reached with Tab and pressed with the space bar.
+  // A click with the mouse (a tap on a touch screen) where the element can
+  // be seen; one that another control covers whole is reached with Tab and
+  // pressed with the space bar.
   async press(query) {
+    await this.page.locator(query).scrollIntoViewIfNeeded();
     const point = await this.page.evaluate(visiblePoint, query);
-    if (point) {
+    if (point && this.touch) {
+      await this.page.touchscreen.tap(point.x, point.y);
+    } else if (point) {
       await this.page.mouse.click(point.x, point.y);
     } else {
       await this.page.locator(query).focus();
@@ -273,8 +283,13 @@ export class ScenarioRunner {
   async pick(name, control, entry) {
     const index = control.entries.indexOf(entry);
     if (index < 0) throw new Refused(`${name} has no entry ${entry}`);
-    await this.press(`${selector(name)} .combo-arrow`);
-    await this.page.locator(`[data-list-of="${name}"] [role="option"]`).nth(index).click();
+    // A tap on the field opens the sheet, but not while the person types
+    // into it: then the arrow does, as with the mouse.
+    const opener = this.touch && this.inField !== name ? '.combo-field' : '.combo-arrow';
+    await this.press(`${selector(name)} ${opener}`);
+    const option = `[data-list-of="${name}"] [role="option"]:nth-child(${index + 1})`;
+    if (this.touch) await this.press(option);
+    else await this.page.locator(option).click();
   }
 
   async state() {
@@ -298,7 +313,7 @@ export class ScenarioRunner {
       const { state, message } = await this.state();
       if (message) {
         this.out(`message ${message.code} "${escaped(message.title)}" ${escaped(message.text)}`);
-        await this.page.locator('dialog.message[open] .message-ok').click();
+        await this.press('dialog.message[open] .message-ok');
       } else if (state === 'ready') {
         return;
       } else if (state === 'failed') {

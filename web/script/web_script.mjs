@@ -7,23 +7,29 @@
 //                                    compared with NAME.expected and NAME.rc
 //                                    (0 when absent); exit 1 on a difference
 //
-// SITE (the built site) is given by the launcher as --site DIR.
+// SITE (the built site) is given by the launcher as --site DIR. With
+// --touch (or CALC_WEB_LAYOUT=touch in the environment) the pages are
+// driven in their touch layout on a phone's touch screen (390 x 844),
+// every click a tap; else in the window's layout on a 1280 x 800 desktop.
 import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, layoutContext } from './browser.mjs';
 import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
 function usage() {
-  process.stderr.write('usage: web_script SCENARIO_FILE | - | --check SCENARIO...\n');
+  process.stderr.write('usage: web_script [--touch] SCENARIO_FILE | - | --check SCENARIO...\n');
   return 2;
 }
+
+let layout = process.env.CALC_WEB_LAYOUT === 'touch' ? 'touch' : 'window';
+const runner = (page, site, out) => new ScenarioRunner(page, site, out, { touch: layout === 'touch' });
 
 async function withPage(siteDir, work) {
   const server = await serveSite(siteDir);
   const browser = await launchChromium();
   try {
-    const context = await newContext(browser);
+    const context = await layoutContext(browser, layout);
     const page = await context.newPage();
     page.setDefaultTimeout(10000);
     return await work(page, { origin: server.origin, dir: siteDir });
@@ -43,7 +49,7 @@ async function runOne(siteDir, path) {
   }
   return withPage(siteDir, async (page, site) => {
     const lines = [];
-    const result = await new ScenarioRunner(page, site, (line) => lines.push(line)).run(text);
+    const result = await runner(page, site, (line) => lines.push(line)).run(text);
     process.stdout.write(lines.map((line) => `${line}\n`).join(''));
     if (result.status !== 0) process.stderr.write(`web_script: ${result.reason}\n`);
     return result.status;
@@ -61,9 +67,7 @@ async function check(siteDir, paths) {
   await withPage(siteDir, async (page, site) => {
     for (const path of paths) {
       const lines = [];
-      const result = await new ScenarioRunner(page, site, (line) => lines.push(line)).run(
-        readFileSync(path, 'utf8'),
-      );
+      const result = await runner(page, site, (line) => lines.push(line)).run(readFileSync(path, 'utf8'));
       const output = lines.map((line) => `${line}\n`).join('');
       const expected = expectation(path);
       if (output === expected.output && result.status === expected.status) {
@@ -88,6 +92,10 @@ async function main(args) {
     args = args.slice(2);
   }
   if (!siteDir) return usage();
+  if (args[0] === '--touch') {
+    layout = 'touch';
+    args = args.slice(1);
+  }
   if (args[0] === '--check') return args.length > 1 ? check(siteDir, args.slice(1)) : usage();
   return args.length === 1 ? runOne(siteDir, args[0]) : usage();
 }

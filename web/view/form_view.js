@@ -332,6 +332,7 @@ export class FormView {
     for (const line of lines) {
       const item = this.items.get(line.name);
       item.twin = item.element.cloneNode();
+      item.twin.removeAttribute('data-name');
       svg.append(item.twin);
     }
     const label = this.items.get(found.label.name).element;
