@@ -6,7 +6,9 @@
 # program's desktop entry's Name and Comment. A program's page holds its
 # script (PAGE_SCRIPT) and the stylesheet itself, so that nothing but the
 # module and the fonts is fetched before the window starts; the page's
-# policy admits the two by their digests.
+# policy admits the two by their digests. Then each page gets the window
+# as it opens, written in by first_paint.mjs (run by NODE as FIRST_PAINT in
+# headless Chromium), so that it is painted with the page.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
 
@@ -100,6 +102,11 @@ foreach(program IN LISTS PROGRAMS)
            "<li><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
 endforeach()
 configure_file(${web}/site/index.html.in ${SITE_DIR}/index.html @ONLY)
+
+execute_process(COMMAND ${NODE} ${FIRST_PAINT} ${SITE_DIR} ${PROGRAMS} RESULT_VARIABLE painted)
+if(NOT painted EQUAL 0)
+    message(FATAL_ERROR "The pages' first paint could not be written")
+endif()
 
 # The service worker keeps every file but itself; its version follows
 # their contents.

@@ -345,6 +345,14 @@ export class FormView {
     this.firstStop?.focus({ preventScroll: true });
   }
 
+  // The person back in the control they were in, with their selection.
+  focusField({ name, start, end }) {
+    const input = this.items.get(name)?.input;
+    if (!input) return;
+    input.focus({ preventScroll: true });
+    if (start !== null && input.setSelectionRange) input.setSelectionRange(start, end);
+  }
+
   // The window's size in pixels with its caption bar and border, as the
   // stylesheet draws them.
   outerSize() {
@@ -355,7 +363,7 @@ export class FormView {
 
   // The end of the person's edit of the field, when one is open.
   leave(name) {
-    if (this.editing === name) this.handlers.leave(name);
+    return this.editing === name ? this.handlers.leave(name) : undefined;
   }
 
   // Enter on a button presses that button (the browser does); anywhere

@@ -6,9 +6,12 @@
 // data-state: "busy", "message" while a box is open, "ready". The steps of
 // the start are marked in the page's performance timeline (calc-module,
 // calc-opened, calc-fonts, calc-view, calc-drawn) for the benchmark.
+// The page comes with the window as it opens (first_paint.js), which the
+// view takes over with what the person did in it meanwhile.
 // The table of decimal signs, written from the CLDR data by the build.
 import * as decimalSigns from 'calc-decimal-signs';
 import { loadCalculators } from './calc_module.js';
+import { FirstPaint } from './first_paint.js';
 import { FormView } from './form_view.js';
 import { keepEvents } from './kept_events.js';
 import { cssFont } from './label_fit.js';
@@ -26,8 +29,11 @@ function setState(state) {
   root.dataset.state = state;
 }
 
-// Loading, a stalled loading and a failed module, said beside the window.
+const firstPaint = new FirstPaint(root);
+// Loading, a stalled loading and a failed module, said under the window
+// and its buttons.
 const status = new PageStatus(root);
+firstPaint.bar?.after(status.element);
 let started = false;
 function fail(error) {
   setState('failed');
@@ -110,10 +116,18 @@ async function start() {
   // For the scenario driver's var: the window-level variables by name.
   globalThis.calculatorVariable = (name) => calculators.variable(name);
   performance.mark('calc-view');
+  const { events } = firstPaint;
+  const focus = firstPaint.remove();
   await handle(opened);
+  for (const [event, name, text] of events) {
+    if (event === 'edit') await handle(calculators.edit(name, text));
+    else if (event === 'leave') await view.leave(name);
+    else await handle(calculators.click(name));
+  }
   fitToScreen(view);
   addEventListener('resize', () => fitToScreen(view));
-  view.focusFirstStop();
+  if (focus) view.focusField(focus);
+  else view.focusFirstStop();
   started = true;
   status.ready();
   requestAnimationFrame(() => performance.mark('calc-drawn'));

@@ -1,0 +1,157 @@
+// The window painted with the page, before the module has come: each
+// program's page, its module held back, shows the window as it opens, and
+// the view that takes it over once the module is there draws the same
+// pixels, in the window's layout on a desktop and in the touch layout on a
+// phone; what the person typed and pressed meanwhile reaches the module in
+// order, and the person stays in the field they were typing in.
+//
+// Runs beside web_script's modules: CALC_SITE_DIR names the site and
+// CALC_PROGRAMS_FILE the list of programs (one a line).
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { launchChromium, layoutContext } from './browser.mjs';
+import { serveSite } from './static_server.mjs';
+
+const siteDir = process.env.CALC_SITE_DIR;
+const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A context whose module is held back until release() lets it come.
+async function heldContext(layout) {
+  const context = await layoutContext(browser, layout);
+  const held = [];
+  let released = false;
+  await context.route('**/calc_web.wasm', (route) => (released ? route.continue() : held.push(route)));
+  const release = async () => {
+    released = true;
+    for (const route of held.splice(0)) await route.continue();
+  };
+  return { context, release };
+}
+
+const state = (page) => page.evaluate(() => document.getElementById('calculator').dataset.state);
+const ready = (page) => page.waitForSelector('#calculator[data-state="ready"]');
+const control = (page, name) => page.locator(`[data-name="${name}"]`);
+
+// The window and the sheet's buttons, as the screen shows them.
+async function windowPicture(page) {
+  const window = await page.locator('.window').boundingBox();
+  const bar = await page.locator('.sheet-actions').boundingBox();
+  const top = Math.min(window.y, bar.y);
+  const left = Math.min(window.x, bar.x);
+  const clip = {
+    x: left,
+    y: top,
+    width: Math.max(window.x + window.width, bar.x + bar.width) - left,
+    height: Math.max(window.y + window.height, bar.y + bar.height) - top,
+  };
+  return page.screenshot({ clip, animations: 'disabled' });
+}
+
+// Two pictures no eye tells apart: of one size, no channel of a pixel
+// off by more than a few levels (the browser's raster may round an edge
+// otherwise when the same page is drawn anew).
+async function alike(a, b) {
+  const page = await browser.newPage();
+  const same = await page.evaluate(
+    async ([x, y]) => {
+      const load = (base64) =>
+        new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => resolve(image);
+          image.src = `data:image/png;base64,${base64}`;
+        });
+      const pixels = (image) => {
+        const canvas = document.createElement('canvas');
+        [canvas.width, canvas.height] = [image.width, image.height];
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, image.width, image.height).data;
+      };
+      const [first, second] = [await load(x), await load(y)];
+      if (first.width !== second.width || first.height !== second.height) return false;
+      const [p, q] = [pixels(first), pixels(second)];
+      return p.every((value, i) => Math.abs(value - q[i]) <= 4);
+    },
+    [a.toString('base64'), b.toString('base64')],
+  );
+  await page.close();
+  return same;
+}
+
+describe('the window comes with the page', () => {
+  for (const layout of ['window', 'touch'])
+    for (const program of programs)
+      test(`${program}, the ${layout} layout: painted before the module, taken over unchanged`, async () => {
+        const { context, release } = await heldContext(layout);
+        const page = await context.newPage();
+        await page.goto(`${server.origin}/${program}.html`);
+        await page.locator('.window.first-paint').waitFor();
+        assert.equal(await state(page), 'busy', 'the module has not come');
+        const painted = await windowPicture(page);
+        await release();
+        await ready(page);
+        assert.equal(await page.locator('.first-paint').count(), 0, 'the copy is gone');
+        assert.ok(await alike(painted, await windowPicture(page)), 'the view draws what was painted');
+        await context.close();
+      });
+});
+
+describe('what the person does before the module comes', () => {
+  test('typed and left, pressed: fed to the module in order', async () => {
+    const { context, release } = await heldContext('window');
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    const air = control(page, 'TxtTemp_voz');
+    await air.click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('25');
+    await page.keyboard.press('Tab');
+    await control(page, 'Cmd_sec_plus').click();
+    assert.equal(await state(page), 'busy', 'the module has not come');
+    await release();
+    await ready(page);
+    assert.equal(await air.inputValue(), '25');
+    assert.equal(await control(page, 'Sekchia').inputValue(), '9');
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    // (90 + 70) / 2 - 25
+    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=55 °C');
+    await context.close();
+  });
+
+  test('typing goes on in the same field as the module takes over', async () => {
+    const { context, release } = await heldContext('touch');
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    const air = control(page, 'TxtTemp_voz');
+    await air.tap();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('1');
+    await release();
+    await ready(page);
+    assert.ok(await air.evaluate((box) => box === document.activeElement), 'the person is still in the box');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Tab');
+    await ready(page);
+    assert.equal(await air.inputValue(), '15');
+    await control(page, 'cmdRaschet').tap();
+    await ready(page);
+    // (90 + 70) / 2 - 15
+    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=65 °C');
+    await context.close();
+  });
+});
