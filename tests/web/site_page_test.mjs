@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 import playwright from 'playwright-core';
 import { findChromium, newContext } from './browser.mjs';
@@ -328,11 +329,16 @@ describe('a new version of the site', () => {
     rmSync(dir, { recursive: true, force: true });
   });
 
+  // The build writes each file's compressed forms anew beside it.
   function rebuild(file, change) {
     const path = join(dir, file);
     const { atime, mtime } = statSync(path);
-    writeFileSync(path, change(readFileSync(path, 'utf8')));
-    utimesSync(path, atime, mtime);
+    const text = change(readFileSync(path, 'utf8'));
+    const forms = { '': Buffer.from(text), '.br': brotliCompressSync(text), '.gz': gzipSync(text) };
+    for (const [ending, body] of Object.entries(forms)) {
+      writeFileSync(path + ending, body);
+      utimesSync(path + ending, atime, mtime);
+    }
   }
 
   const notice = (page) => page.locator('.update-notice');

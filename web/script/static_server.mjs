@@ -1,6 +1,8 @@
 // A static server of the site on the loopback address, for the driver, the
 // pictures, the page tests and the benchmark: every file with its type and
-// time of change, no directory listing, nothing outside the site.
+// time of change, no directory listing, nothing outside the site. A file
+// the site holds compressed beside it (FILE.br, FILE.gz) is sent in the
+// form the browser accepts, Brotli first, as a server of the site would.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -13,7 +15,23 @@ const types = {
   '.woff2': 'font/woff2',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The compressed form of the file the request accepts, if the site has
+// one: { path, encoding }, else the file itself.
+async function formOf(file, accepted = '') {
+  for (const [encoding, ending] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!new RegExp(`\\b${encoding}\\b`).test(accepted)) continue;
+    try {
+      await stat(file + ending);
+      return { path: file + ending, encoding };
+    } catch {
+      // not compressed so
+    }
+  }
+  return { path: file, encoding: null };
+}
 
 // Serves root on 127.0.0.1 at a free port: { origin, close() }. extra maps
 // further paths ("/blank.html") to their HTML.
@@ -39,11 +57,14 @@ export async function serveSite(root, extra = {}) {
         response.writeHead(304, { 'Last-Modified': modified, 'Cache-Control': 'no-cache' }).end();
         return;
       }
-      const body = await readFile(file);
+      const form = await formOf(file, request.headers['accept-encoding']);
+      const body = await readFile(form.path);
       response.writeHead(200, {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
         'Last-Modified': modified,
+        Vary: 'Accept-Encoding',
+        ...(form.encoding ? { 'Content-Encoding': form.encoding } : {}),
       });
       response.end(body);
     } catch {

@@ -8,9 +8,19 @@
 # module and the fonts is fetched before the window starts; the page's
 # policy admits the two by their digests. Then each page gets the window
 # as it opens, written in by first_paint.mjs (run by NODE as FIRST_PAINT in
-# headless Chromium), so that it is painted with the page.
+# headless Chromium), so that it is painted with the page. Each program
+# is an app to install: its web app manifest (PROGRAM.webmanifest) names
+# it, its icons (the build draws the PNGs) and its colour, the first of its
+# icon. Last, COMPRESS (compress_site.mjs) writes each compressible file
+# of the site beside it as .br and .gz, for a server that sends them.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
+
+# The compressed forms of the last build go first: written anew at the end.
+file(GLOB_RECURSE stale_forms ${SITE_DIR}/*.br ${SITE_DIR}/*.gz)
+if(stale_forms)
+    file(REMOVE ${stale_forms})
+endif()
 
 file(COPY ${web}/site/site.css DESTINATION ${SITE_DIR})
 
@@ -70,6 +80,13 @@ function(html_text out text)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# A text as a JSON string's letters, without the quotes.
+function(json_text out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(desktop_entry program key out)
     file(STRINGS ${SOURCE_DIR}/packaging/desktop/${program}.desktop lines ENCODING UTF-8
          REGEX "^${key}=")
@@ -83,6 +100,16 @@ set(program_links "")
 foreach(program IN LISTS PROGRAMS)
     desktop_entry(${program} Name title)
     desktop_entry(${program} Comment comment)
+    file(READ ${SOURCE_DIR}/packaging/icons/${program}.svg icon_svg)
+    string(REGEX MATCH "fill=\"(#[0-9a-fA-F]+)\"" colour "${icon_svg}")
+    set(theme_colour ${CMAKE_MATCH_1})
+    file(STRINGS ${SOURCE_DIR}/packaging/desktop/${program}.desktop entry ENCODING UTF-8 REGEX "^(Name|Comment)=")
+    list(TRANSFORM entry REPLACE "^[A-Za-z]+=" "")
+    list(GET entry 0 app_name)
+    list(GET entry 1 app_comment)
+    json_text(app_name "${app_name}")
+    json_text(app_comment "${app_comment}")
+    configure_file(${web}/site/program.webmanifest.in ${SITE_DIR}/${program}.webmanifest @ONLY)
     # The script and the stylesheet go in after the page's own fields, as
     # they are.
     file(READ ${web}/site/program.html.in page)
@@ -111,7 +138,7 @@ endif()
 # The service worker keeps every file but itself; its version follows
 # their contents.
 file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
-list(FILTER site_files EXCLUDE REGEX "^(service_worker\\.js|\\.stamp)$")
+list(FILTER site_files EXCLUDE REGEX "^(service_worker\\.js|\\.stamp)$|\\.(br|gz)$")
 list(SORT site_files)
 set(digests "")
 set(quoted "\"./\"")
@@ -124,4 +151,9 @@ string(SHA256 site_version "${digests}")
 string(SUBSTRING ${site_version} 0 16 site_version)
 set(site_files "${quoted}")
 configure_file(${web}/site/service_worker.js.in ${SITE_DIR}/service_worker.js @ONLY)
+
+execute_process(COMMAND ${NODE} ${COMPRESS} ${SITE_DIR} RESULT_VARIABLE compressed)
+if(NOT compressed EQUAL 0)
+    message(FATAL_ERROR "The site's files could not be compressed")
+endif()
 file(TOUCH ${SITE_DIR}/.stamp)
