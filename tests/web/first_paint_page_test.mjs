@@ -1,5 +1,6 @@
-// The window painted with the page, before the module has come: each
-// program's page, its module held back, shows the window as it opens, and
+// The window painted with the page, before its script and module have
+// come: each program's page, its module held back, shows the window as it
+// opens, and
 // the view that takes it over once the module is there draws the same
 // pixels, in the window's layout on a desktop and in the touch layout on a
 // phone; what the person typed and pressed meanwhile reaches the module in
@@ -29,12 +30,15 @@ after(async () => {
   await server?.close();
 });
 
-// A context whose module is held back until release() lets it come.
-async function heldContext(layout) {
+// A context whose module (and page script, with script) is held back
+// until release() lets it come.
+async function heldContext(layout, { script = false } = {}) {
   const context = await layoutContext(browser, layout);
   const held = [];
   let released = false;
-  await context.route('**/calc_web.wasm', (route) => (released ? route.continue() : held.push(route)));
+  const hold = (route) => (released ? route.continue() : held.push(route));
+  await context.route('**/calc_web.wasm', hold);
+  if (script) await context.route('**/calc.js', hold);
   const release = async () => {
     released = true;
     for (const route of held.splice(0)) await route.continue();
@@ -100,6 +104,10 @@ describe('the window comes with the page', () => {
         const page = await context.newPage();
         await page.goto(`${server.origin}/${program}.html`);
         await page.locator('.window.first-paint').waitFor();
+        // The page's faces come with its script, the module held back or
+        // not; the window's layout draws in them (the touch layout in the
+        // system's).
+        await page.waitForFunction(() => document.fonts.check('bold 11px "Calc Sans"') && document.fonts.status === 'loaded');
         assert.equal(await state(page), 'busy', 'the module has not come');
         const painted = await windowPicture(page);
         await release();
@@ -130,6 +138,29 @@ describe('what the person does before the module comes', () => {
     await ready(page);
     // (90 + 70) / 2 - 25
     assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=55 °C');
+    await context.close();
+  });
+
+  test('typed before the page script came: found in the boxes and fed to the module', async () => {
+    const { context, release } = await heldContext('window', { script: true });
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
+    await control(page, 'TxtTemp_voz').click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('25');
+    const outlet = control(page, 'TxtTemp_min');
+    await outlet.click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('60');
+    assert.equal(await page.evaluate(() => document.getElementById('calculator').dataset.state), undefined);
+    await release();
+    await ready(page);
+    assert.ok(await outlet.evaluate((box) => box === document.activeElement), 'the person is still in the box');
+    assert.equal(await outlet.inputValue(), '60');
+    await control(page, 'cmdRaschet').click();
+    await ready(page);
+    // (90 + 60) / 2 - 25
+    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=50 °C');
     await context.close();
   });
 

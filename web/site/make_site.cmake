@@ -3,12 +3,12 @@
 # program of PROGRAMS ("|" between names), the index page with each
 # program's picture, and the service worker that keeps every file of the
 # site for working offline. A page's title and description are the
-# program's desktop entry's Name and Comment. A program's page holds its
-# script (PAGE_SCRIPT) and the stylesheet itself, so that nothing but the
-# module and the fonts is fetched before the window starts; the page's
-# policy admits the two by their digests. Then each page gets the window
-# as it opens, written in by first_paint.mjs (run by NODE as FIRST_PAINT in
-# headless Chromium), so that it is painted with the page. Each program
+# program's desktop entry's Name and Comment. A program's page holds the
+# stylesheet itself (its policy admits it by its digest) and gets the
+# window as it opens, written in by first_paint.mjs (run by NODE as
+# FIRST_PAINT in headless Chromium), so that it is painted with the page
+# alone; its script (PAGE_SCRIPT, as calc.js, shared by the pages) is
+# loaded once that paint is drawn, and fetches the module and the fonts. Each program
 # is an app to install: its web app manifest (PROGRAM.webmanifest) names
 # it, its icons (the build draws the PNGs) and its colour, the first of its
 # icon. Last, COMPRESS (compress_site.mjs) writes each compressible file
@@ -59,18 +59,18 @@ function(policy_digest out text)
     set(${out} "'sha256-${digest}'" PARENT_SCOPE)
 endfunction()
 
-file(READ ${PAGE_SCRIPT} page_script)
+file(COPY_FILE ${PAGE_SCRIPT} ${SITE_DIR}/calc.js ONLY_IF_DIFFERENT)
 file(READ ${web}/site/site.css page_style)
-# The layout the window opens in, set before the first paint by a script of
-# the page's head (the rule of web/view/layout_switch.js).
-file(READ ${web}/site/layout_choice.js layout_choice)
-string(STRIP "${layout_choice}" layout_choice)
-if(page_script MATCHES "</script" OR page_style MATCHES "</style")
-    message(FATAL_ERROR "The page script or stylesheet would end its element early")
+# The script of the page's head: it sets the layout the window opens in
+# before the first paint (the rule of web/view/layout_switch.js), and loads
+# the page script once that paint is drawn.
+file(READ ${web}/site/page_start.js page_start)
+string(STRIP "${page_start}" page_start)
+if(page_style MATCHES "</style")
+    message(FATAL_ERROR "The stylesheet would end its element early")
 endif()
-policy_digest(script_digest "${page_script}")
 policy_digest(style_digest "${page_style}")
-policy_digest(choice_digest "${layout_choice}")
+policy_digest(start_digest "${page_start}")
 
 function(html_text out text)
     string(REPLACE "&" "&amp;" text "${text}")
@@ -110,13 +110,12 @@ foreach(program IN LISTS PROGRAMS)
     json_text(app_name "${app_name}")
     json_text(app_comment "${app_comment}")
     configure_file(${web}/site/program.webmanifest.in ${SITE_DIR}/${program}.webmanifest @ONLY)
-    # The script and the stylesheet go in after the page's own fields, as
+    # The stylesheet and the layout script go in after the page's own fields, as
     # they are.
     file(READ ${web}/site/program.html.in page)
     string(CONFIGURE "${page}" page @ONLY)
     string(REPLACE "<!--page style-->" "${page_style}" page "${page}")
-    string(REPLACE "<!--layout choice-->" "${layout_choice}" page "${page}")
-    string(REPLACE "<!--page script-->" "${page_script}" page "${page}")
+    string(REPLACE "<!--page start-->" "${page_start}" page "${page}")
     file(WRITE ${SITE_DIR}/${program}.html "${page}")
     file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
     set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)

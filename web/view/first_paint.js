@@ -5,7 +5,8 @@
 // module is ready, takes its place without a visible change. What the
 // person does in the copy meanwhile is kept: each edit of a box or list
 // field with its whole text, the end of the edit as the person leaves the
-// field, and each press of a button or check box; the view feeds them to
+// field, and each press of a button or check box (what was typed and
+// ticked before this script came, it finds in the boxes); the view feeds them to
 // the module in order as it takes over, and the person stays in the field
 // they were in, with their selection.
 export class FirstPaint {
@@ -17,6 +18,15 @@ export class FirstPaint {
     this.recording = true;
     let edited = null;
     const nameOf = (target) => target.closest('[data-name]')?.dataset.name;
+    for (const input of this.window.querySelectorAll('input')) {
+      if (input.type === 'checkbox') {
+        if (input.checked !== input.defaultChecked) this.events.push(['click', nameOf(input)]);
+      } else if (input.value !== input.defaultValue) {
+        this.events.push(['edit', nameOf(input), input.value]);
+        if (input === document.activeElement) edited = nameOf(input);
+        else this.events.push(['leave', nameOf(input)]);
+      }
+    }
     this.window.addEventListener('input', (event) => {
       if (!this.recording || event.target.type === 'checkbox') return;
       edited = nameOf(event.target);
@@ -31,6 +41,30 @@ export class FirstPaint {
       const pressed = event.target.closest('.button, .checkbox');
       if (this.recording && pressed && (event.target.type === 'checkbox' || !pressed.matches('.checkbox')))
         this.events.push(['click', pressed.dataset.name]);
+    });
+  }
+
+  // Once the copy is painted, its fonts loaded: the view takes its place
+  // only then, so that the page's largest paint is the copy's, with the
+  // page, not the view's after the module. A browser tells a paint some
+  // frames after it, and forgets it if what it painted has left the page
+  // meanwhile: the view waits for that word, a moment at most.
+  async painted() {
+    if (!this.window) return;
+    await document.fonts.ready;
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    if (!PerformanceObserver.supportedEntryTypes?.includes('largest-contentful-paint')) return frame();
+    return new Promise((resolve) => {
+      const observer = new PerformanceObserver((list) => {
+        if (!list.getEntries().some((entry) => this.window?.contains(entry.element))) return;
+        observer.disconnect();
+        resolve();
+      });
+      observer.observe({ type: 'largest-contentful-paint', buffered: true });
+      setTimeout(() => {
+        observer.disconnect();
+        resolve();
+      }, 300);
     });
   }
 

@@ -11,7 +11,8 @@ import { pixels, pointPixels, rectOf } from './twips.js';
 export function cssFont(font, points = font.points) {
   const style = font.italic ? 'italic ' : '';
   const weight = font.bold ? 'bold ' : '';
-  return `${style}${weight}${pointPixels(points)}px "Calc Sans"`;
+  // Faces of the same widths stand in while the page's own is coming.
+  return `${style}${weight}${pointPixels(points)}px "Calc Sans", "Liberation Sans", Arimo, Arial, sans-serif`;
 }
 
 // Measures captions in the page's own font: widths on a canvas, wrapped

@@ -4,7 +4,7 @@
 // switch in the page's head line, is kept in the browser's local storage;
 // without one the page takes the touch layout on a narrow screen (under
 // 600 CSS px) or where the pointer is a finger. The script in the page's
-// head (layout_choice.js) sets the layout before the first paint by the
+// head (page_start.js) sets the layout before the first paint by the
 // same rule; the page's root carries it as data-layout.
 export const layoutKey = 'calc-layout';
 export const touchScreens = '(max-width: 599px), (pointer: coarse)';

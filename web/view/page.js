@@ -40,9 +40,9 @@ function fail(error) {
   status.failed(error, started);
 }
 
-// The faces the page preloads, as program.html.in names them: loaded while
-// the module compiles, so that the window's own faces are ready as it
-// opens.
+// The faces the window opens in: loaded while the module compiles (once
+// the copy of the window is painted, which the touch layout paints in
+// the system's face), so that they are ready as it opens.
 const preloadedFaces = ['11px "Calc Sans"', 'bold 11px "Calc Sans"', 'italic bold 11px "Calc Sans"'];
 
 // The faces the window's controls use, loaded before any caption is
@@ -77,6 +77,9 @@ async function start() {
   let view = null;
   switchLayouts(document.getElementById('layout-switch'), () => view && fitToScreen(view));
   keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
+  // The module and the faces are fetched once the copy of the window is
+  // painted, so that nothing of them delays that paint.
+  await firstPaint.painted();
   const loading = loadCalculators(fail);
   for (const face of preloadedFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.

@@ -1,0 +1,87 @@
+// site_lighthouse: Lighthouse's yardsticks of the built site, every page
+// (each program's and the index) in its mobile profile (a mid-range phone
+// on a slow 4G link, simulated) and its desktop profile: the scores of
+// performance, accessibility, best practices and SEO, and the largest
+// contentful paint. The site is served on the loopback address with its
+// compressed forms, as a server of it would send them; Lighthouse drives
+// Debian's Chromium (CHROME_PATH, else the one on PATH) headless, as the
+// page tests do, through chrome-launcher, which downloads no browser.
+//
+//   site_lighthouse --site DIR [PAGE...]      PAGE: ln_calc, ... or index
+import { resolve } from 'node:path';
+import * as chromeLauncher from 'chrome-launcher';
+import lighthouse, { desktopConfig } from 'lighthouse';
+import { findChromium } from './browser.mjs';
+import { serveSite } from './static_server.mjs';
+
+export const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
+export const profiles = { mobile: undefined, desktop: desktopConfig };
+
+const pathOf = (page) => (page === 'index' ? '/' : `/${page}.html`);
+
+// One run: each category's score (0..100), the largest contentful paint
+// (ms) and the audits that fell short, by page and profile.
+async function audit(port, url, config) {
+  const { lhr } = await lighthouse(
+    url,
+    { port, output: 'json', logLevel: 'error', onlyCategories: categories },
+    config,
+  );
+  const scores = Object.fromEntries(categories.map((c) => [c, Math.round((lhr.categories[c]?.score ?? 0) * 100)]));
+  const short = Object.values(lhr.audits)
+    .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'notApplicable')
+    .map((a) => `${a.id}${a.displayValue ? ` (${a.displayValue})` : ''}`);
+  return { scores, lcp: lhr.audits['largest-contentful-paint'].numericValue, short, warnings: lhr.runWarnings };
+}
+
+export async function auditSite(siteDir, pages) {
+  const server = await serveSite(resolve(siteDir));
+  const chrome = await chromeLauncher.launch({
+    chromePath: process.env.CHROME_PATH || findChromium(),
+    chromeFlags: ['--headless=new', '--no-sandbox'],
+  });
+  try {
+    const rows = [];
+    for (const page of pages)
+      for (const [profile, config] of Object.entries(profiles))
+        rows.push({ page, profile, ...(await audit(chrome.port, server.origin + pathOf(page), config)) });
+    return rows;
+  } finally {
+    await chrome.kill();
+    await server.close();
+  }
+}
+
+export function table(rows) {
+  const head = `page            profile   ${categories.map((c) => c.padStart(14)).join('')}   LCP, ms`;
+  return [
+    head,
+    ...rows.map(
+      (r) =>
+        `${r.page.padEnd(15)} ${r.profile.padEnd(8)} ${categories.map((c) => String(r.scores[c]).padStart(14)).join('')}` +
+        ` ${r.lcp.toFixed(0).padStart(9)}`,
+    ),
+  ].join('\n');
+}
+
+async function main(args) {
+  if (args[0] !== '--site' || args.length < 2) {
+    process.stderr.write('usage: site_lighthouse --site DIR [PAGE...]\n');
+    return 2;
+  }
+  const [, siteDir, ...pages] = args;
+  const rows = await auditSite(siteDir, pages.length > 0 ? pages : ['index']);
+  process.stdout.write(`${table(rows)}\n`);
+  for (const r of rows)
+    if (r.short.length > 0) process.stdout.write(`${r.page} ${r.profile}: ${r.short.join(', ')}\n`);
+  return 0;
+}
+
+if (import.meta.url === `file://${process.argv[1]}`)
+  main(process.argv.slice(2)).then(
+    (status) => process.exit(status),
+    (error) => {
+      process.stderr.write(`site_lighthouse: ${error.stack ?? error}\n`);
+      process.exit(3);
+    },
+  );
