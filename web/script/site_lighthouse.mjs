@@ -31,7 +31,16 @@ async function audit(port, url, config) {
   const short = Object.values(lhr.audits)
     .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'notApplicable')
     .map((a) => `${a.id}${a.displayValue ? ` (${a.displayValue})` : ''}`);
-  return { scores, lcp: lhr.audits['largest-contentful-paint'].numericValue, short, warnings: lhr.runWarnings };
+  // Per category, the audits that weigh in its score and fell short.
+  const failing = Object.fromEntries(
+    categories.map((c) => [
+      c,
+      (lhr.categories[c]?.auditRefs ?? [])
+        .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
+        .map((ref) => ref.id),
+    ]),
+  );
+  return { scores, lcp: lhr.audits['largest-contentful-paint'].numericValue, short, failing };
 }
 
 export async function auditSite(siteDir, pages) {

@@ -1,22 +1,24 @@
 // web_shot: a picture of a program's page in headless Chromium, after a
 // scenario, as the README shows it.
 //
-//   web_shot --site DIR PROGRAM OUT.png [SCENARIO]
+//   web_shot --site DIR [--page | --touch] PROGRAM OUT.png [SCENARIO]
 //
 // Without a scenario the page is just opened with ","; the picture is the
 // window alone, or with --page the page's link and window as a person's
-// browser shows them.
+// browser shows them, or with --touch the whole page in its touch layout
+// on a phone (390 px wide, every click of the scenario a tap).
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, layoutContext } from './browser.mjs';
 import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
 async function main(args) {
   const whole = args.includes('--page');
-  args = args.filter((a) => a !== '--page');
+  const touch = args.includes('--touch');
+  args = args.filter((a) => a !== '--page' && a !== '--touch');
   if (args[0] !== '--site' || args.length < 4) {
-    process.stderr.write('usage: web_shot --site DIR [--page] PROGRAM OUT.png [SCENARIO]\n');
+    process.stderr.write('usage: web_shot --site DIR [--page | --touch] PROGRAM OUT.png [SCENARIO]\n');
     return 2;
   }
   const [, siteDir, program, out, scenario] = args;
@@ -24,8 +26,8 @@ async function main(args) {
   const server = await serveSite(resolve(siteDir));
   const browser = await launchChromium();
   try {
-    const page = await (await newContext(browser)).newPage();
-    const runner = new ScenarioRunner(page, { origin: server.origin, dir: resolve(siteDir) }, () => {});
+    const page = await (await layoutContext(browser, touch ? 'touch' : 'window')).newPage();
+    const runner = new ScenarioRunner(page, { origin: server.origin, dir: resolve(siteDir) }, () => {}, { touch });
     const result = await runner.run(text);
     if (result.status !== 0) {
       process.stderr.write(`web_shot: ${result.reason}\n`);
@@ -33,7 +35,10 @@ async function main(args) {
     }
     await page.mouse.move(0, 0);
     await page.evaluate(() => document.activeElement?.blur());
-    if (whole) {
+    if (touch) {
+      await page.evaluate(() => scrollTo(0, 0));
+      await page.screenshot({ path: out, fullPage: true });
+    } else if (whole) {
       const nav = await page.locator('.site-nav').boundingBox();
       const window = await page.locator('.window').boundingBox();
       const margin = 8;

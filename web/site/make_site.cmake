@@ -122,12 +122,25 @@ foreach(program IN LISTS PROGRAMS)
     set(image "")
     if(EXISTS ${picture})
         file(COPY ${picture} DESTINATION ${SITE_DIR}/pictures)
-        set(image "<img src=\"pictures/web-${program}.png\" alt=\"Окно программы «${title}»\">")
+        # Its size from its header, so that the index keeps its room; it
+        # loads as it comes into view (never on a narrow screen, which
+        # shows none).
+        file(READ ${picture} header LIMIT 24 HEX)
+        string(SUBSTRING "${header}" 32 8 width)
+        string(SUBSTRING "${header}" 40 8 height)
+        math(EXPR width "0x${width}")
+        math(EXPR height "0x${height}")
+        set(image "<img src=\"pictures/web-${program}.png\" width=\"${width}\" height=\"${height}\" loading=\"lazy\" alt=\"Окно программы «${title}»\">")
     endif()
     string(APPEND program_links
            "<li><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
 endforeach()
-configure_file(${web}/site/index.html.in ${SITE_DIR}/index.html @ONLY)
+list(GET PROGRAMS 0 site_icon)
+# The index holds the stylesheet too.
+file(READ ${web}/site/index.html.in index)
+string(CONFIGURE "${index}" index @ONLY)
+string(REPLACE "<!--page style-->" "${page_style}" index "${index}")
+file(WRITE ${SITE_DIR}/index.html "${index}")
 
 execute_process(COMMAND ${NODE} ${FIRST_PAINT} ${SITE_DIR} ${PROGRAMS} RESULT_VARIABLE painted)
 if(NOT painted EQUAL 0)
