@@ -8,7 +8,9 @@
 // screen reader (named_by), what a reader says for a stepper (spoken), the
 // colours (system colours by index) and the window's palette of their
 // values; the name of the calculate button, which Enter presses, and of the
-// result line, whose new texts a reader is told (result_line); and the
+// result line, whose new texts a reader is told (result_line); what a press
+// writes, in the order a small screen shows it (outputs); the box each
+// stepper steps (steps); and the
 // field whose edit the person left open (editing, or null). The window opens with the whole
 // snapshot; after an event the answer holds the controls whose state changed (ChangedControls), as
 // the view builds the window, its layers and Tab order once, as the desktop does.

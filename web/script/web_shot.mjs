@@ -26,7 +26,9 @@ async function main(args) {
   const server = await serveSite(resolve(siteDir));
   const browser = await launchChromium();
   try {
-    const page = await (await layoutContext(browser, touch ? 'touch' : 'window')).newPage();
+    // A phone's picture at one pixel a CSS pixel, as the README shows it.
+    const screen = touch ? { deviceScaleFactor: 1 } : {};
+    const page = await (await layoutContext(browser, touch ? 'touch' : 'window', screen)).newPage();
     const runner = new ScenarioRunner(page, { origin: server.origin, dir: resolve(siteDir) }, () => {}, { touch });
     const result = await runner.run(text);
     if (result.status !== 0) {
