@@ -1,5 +1,7 @@
 #include "calculation_sheet.h"
 
+#include "html_text.h"
+
 #include "frame_names.h"
 
 #include <array>
@@ -61,34 +63,13 @@ void add_calculation(Sheet &sheet, const CalculatorWindow &pressed,
         sheet.push_back({Kind::result, {}, pressed.form().text(line)});
 }
 
-void append_escaped(std::string &html, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
 void append_cell(std::string &html, std::string_view tag, std::string_view attributes,
                  std::string_view text) {
     html += "<";
     html += tag;
     html += attributes;
     html += ">";
-    append_escaped(html, text);
+    append_html_escaped(html, text);
     html += "</";
     html += tag;
     html += ">";
@@ -147,7 +128,7 @@ std::string sheet_html(const Sheet &sheet) {
             break;
         case Kind::result:
             html += "<td colspan=\"2\"><b>";
-            append_escaped(html, line.value);
+            append_html_escaped(html, line.value);
             html += "</b></td>";
             break;
         case Kind::entry:
