@@ -34,6 +34,8 @@ class ModelDriver : public scenario_lines::Driver {
         calc::Form &form = window_->form();
         const Control &control = form.at(name);
         if (c.word == "type") {
+            if (!control.visible)
+                return std::string(c.name) + " is hidden";
             form.set_text(name, c.text);
         } else if (c.word == "pick") {
             return pick(name, c.text);
