@@ -5,8 +5,9 @@
 // chosen entry, tick, visibility and place, and the order in which the
 // controls lie on each other. F1 opens its «О программе» box with its name,
 // version, summary and caption. Then the window is closed with Alt+F4, and
-// started again and closed with WM_CLOSE, and with Escape; each time the
-// program must end at once with status 0.
+// started again and closed with WM_CLOSE, and once more with Ctrl+Q after
+// an Escape that leaves it open; each time the program must end at once
+// with status 0.
 #include "control_text.h"
 #include "dpi.h"
 #include "form_window.h"
@@ -340,7 +341,15 @@ int wmain(int argc, wchar_t **argv) {
         std::fprintf(stderr, "%s: no window the third time\n", program.c_str());
         return 1;
     }
+    // Escape closes an open list or box, never the window.
     press(third.window, VK_ESCAPE);
-    failures += check_ended(third, program, "Escape");
+    Sleep(300);
+    if (WaitForSingleObject(third.process.hProcess, 0) == WAIT_OBJECT_0 ||
+        !IsWindow(third.window)) {
+        std::fprintf(stderr, "%s: Escape closed the window\n", program.c_str());
+        ++failures;
+    }
+    press(third.window, 'Q', VK_CONTROL);
+    failures += check_ended(third, program, "Ctrl+Q");
     return failures == 0 ? 0 : 1;
 }
