@@ -2,6 +2,7 @@
 // window session, each answering with JSON text (see form_json.h). Texts go
 // in and come out as UTF-8; an answer stays valid until the next call.
 #include "form_json.h"
+#include "module_state.h"
 #include "web_programs.h"
 #include "web_session.h"
 
@@ -11,26 +12,34 @@
 #include <string_view>
 #include <utility>
 
+namespace web {
+
+ModuleState &module_state() {
+    static ModuleState state;
+    return state;
+}
+
+const char *module_answer(std::string text) {
+    module_state().answer = std::move(text);
+    return module_state().answer.c_str();
+}
+
+} // namespace web
+
 namespace {
 
-struct Module {
-    web::WebSession session;
-    web::ChangedControls changes;
-    std::string answer;
-};
+using web::module_answer;
 
-Module &module() {
-    static Module m;
-    return m;
+web::ModuleState &module() {
+    return web::module_state();
 }
 
 const char *answer(std::string text) {
-    module().answer = std::move(text);
-    return module().answer.c_str();
+    return module_answer(std::move(text));
 }
 
 const char *answer(const web::Outcome &outcome, std::string_view touched) {
-    Module &m = module();
+    web::ModuleState &m = module();
     return answer(web::outcome_json(m.session, outcome, m.changes, touched));
 }
 
@@ -48,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char *calc_programs() {
 
 // The whole snapshot after activation, or "null" for an unknown program.
 EMSCRIPTEN_KEEPALIVE const char *calc_open(const char *program, int separator) {
-    Module &m = module();
+    web::ModuleState &m = module();
     if (!m.session.open(program, static_cast<char>(separator)))
         return answer(std::string("null"));
     return answer(m.changes.opened(m.session.form(), m.session.activation().messages));
