@@ -85,6 +85,8 @@ void append_matrix_cell(std::string &out, const schedule::RowLine &line) {
     out += boolean(line.has_output);
     out += ",\"short\":";
     out += boolean(line.short_of_loss);
+    out += ",\"note\":";
+    append_json_string(out, schedule::messages_text(line));
     out += ',';
     append_messages(out, line);
     out += '}';
@@ -100,7 +102,9 @@ std::string joined_lines(const std::vector<std::string> &lines) {
 } // namespace
 
 std::string schedule_json(const schedule::Schedule &schedule) {
-    std::string out = "{\"object\":";
+    std::string out = "{\"columns\":";
+    append_strings(out, schedule::column_titles);
+    out += ",\"object\":";
     append_json_string(out, schedule.object_name());
     out += ",\"inlet\":";
     append_json_string(out, schedule.regime().inlet);

@@ -14,14 +14,14 @@
 
 namespace web {
 
-// {"object", "inlet", "outlet", "revision", "can_undo", "ready", "rows":
+// {"columns": [titles], "object", "inlet", "outlet", "revision", "can_undo", "ready", "rows":
 // [{"cells": [...], "ready", "short", "result", "messages": [{"code",
 // "text"}], "program"}], "totals": [lines] or null}
 std::string schedule_json(const schedule::Schedule &schedule);
 
 // {"ready", "regimes": ["90/70", ...], "rows": [{"room", "cells": [null or
 // {"result", "device", "output", "flow", "margin", "has_output", "short",
-// "messages"}]}]}
+// "note", "messages"}]}]}, note: the boxes as one text
 std::string matrix_json(const schedule::Schedule &schedule);
 
 // {"html", "text"}: the schedule for the clipboard and the printer (every

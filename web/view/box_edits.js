@@ -7,7 +7,13 @@
 // before the composition ends, and none of these feeds the text again.
 // The focus going to a box the page shows over the window (a message, the
 // regimes table) does not leave the field: it comes back when the box
-// closes.
+// closes. Nor does the close of a dialog the window itself is shown in
+// (the schedule page's): the window is put aside as it stands.
+function keptOpen(field) {
+  const over = [...document.querySelectorAll('dialog[open]')].some((dialog) => !dialog.contains(field));
+  return over || field.closest('dialog:not([open])') !== null;
+}
+
 export function listenToEdits(field, { edit, leave }) {
   let composing = false;
   let textBefore = '';
@@ -26,6 +32,6 @@ export function listenToEdits(field, { edit, leave }) {
     edit(field.value);
   });
   field.addEventListener('blur', () => {
-    if (!document.querySelector('dialog[open]')) leave();
+    if (!keptOpen(field)) leave();
   });
 }

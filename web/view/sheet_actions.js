@@ -21,7 +21,7 @@ function button(text, action) {
 // both on the clipboard, and the text, selected in a hidden box in the
 // host (a modal dialog's own content alone can be selected), stands in
 // where the browser takes no data from the event. True when it copied.
-async function copyToClipboard(texts, host) {
+export async function copyToClipboard(texts, host) {
   if (navigator.clipboard && isSecureContext) {
     try {
       await writeClipboard(texts);
@@ -75,7 +75,7 @@ function copyByCommand({ text, html }, host) {
 }
 
 // Why a copy failed, in the page.
-function copyRefused() {
+export function copyRefused() {
   const reason = 'Не удалось скопировать: браузер не дал странице доступа к буферу обмена';
   return isSecureContext ? reason : `${reason} (страница открыта не по https)`;
 }
@@ -87,8 +87,11 @@ function boxSelection() {
 }
 
 export class SheetActions {
-  // The buttons follow the host (the window's place on the page).
-  constructor(host, calculators) {
+  // The buttons follow the host (the window's place on the page). A window
+  // shown in a dialog of its own (within) takes the keys and the copy only
+  // while it is open, and a page that prints something else has no print
+  // of the sheet (print: false).
+  constructor(host, calculators, { within = null, print: printing = true } = {}) {
     this.calculators = calculators;
     this.bar = document.createElement('div');
     this.bar.className = 'sheet-actions';
@@ -100,18 +103,18 @@ export class SheetActions {
     this.status.className = 'sheet-status';
     this.status.setAttribute('role', 'status');
     this.copies = 0;
-    this.bar.append(
-      button('Копировать расчёт', 'copy'),
-      button('Другие режимы…', 'regimes'),
-      button('Печать…', 'print'),
-      this.status,
-    );
+    this.bar.append(button('Копировать расчёт', 'copy'), button('Другие режимы…', 'regimes'));
+    if (printing) this.bar.append(button('Печать…', 'print'));
+    this.bar.append(this.status);
     host.after(this.bar);
+    // A dialog open over the window (not the window's own) keeps the keys.
+    const active = () => !within || within.open;
+    const boxOver = () => [...document.querySelectorAll('dialog[open]')].some((dialog) => dialog !== within);
 
     this.sheet = document.createElement('section');
     this.sheet.id = 'sheet';
     this.sheet.className = 'sheet';
-    document.body.append(this.sheet);
+    if (printing) document.body.append(this.sheet);
     this.regimes = this.makeRegimesDialog();
     document.body.append(this.regimes);
 
@@ -122,7 +125,7 @@ export class SheetActions {
       else if (action === 'print') this.print();
     });
     document.addEventListener('copy', (event) => {
-      if (boxSelection() || !document.getSelection().isCollapsed || this.regimes.open) return;
+      if (!active() || boxSelection() || !document.getSelection().isCollapsed || this.regimes.open) return;
       const sheet = calculators.sheet();
       event.clipboardData.setData('text/plain', sheet.text);
       event.clipboardData.setData('text/html', sheet.html);
@@ -130,11 +133,11 @@ export class SheetActions {
       this.bar.dataset.copies = String(++this.copies);
     });
     document.addEventListener('keydown', (event) => {
-      if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
+      if (event.key !== 'F2' || !active() || boxOver()) return;
       event.preventDefault();
       this.showRegimes();
     });
-    addEventListener('beforeprint', () => this.fillSheet());
+    if (printing) addEventListener('beforeprint', () => this.fillSheet());
   }
 
   // Says on the bar whether the copy is on the clipboard or why not.
