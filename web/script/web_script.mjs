@@ -51,7 +51,7 @@ async function runOne(siteDir, path) {
 }
 
 function expectation(path) {
-  const stem = path.replace(/\.txt$/, '');
+  const stem = path.replace(/\.(txt|scenario)$/, '');
   const rc = existsSync(`${stem}.rc`) ? Number(readFileSync(`${stem}.rc`, 'utf8').trim()) : 0;
   return { output: readFileSync(`${stem}.expected`, 'utf8'), status: rc };
 }

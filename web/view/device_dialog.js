@@ -9,7 +9,8 @@
 // The dialog's buttons take no focus from the window on a click, so that
 // an edit the person left open in a box stays open in the window taken.
 // The window's state is on #calculator's data-state, as on a program's
-// page: "busy", "message" while a box is open, "ready".
+// page: "busy", "message" while a box is open, "ready"; "closed" while the
+// dialog is.
 import { FormView } from './form_view.js';
 import { SheetActions } from './sheet_actions.js';
 
@@ -50,7 +51,10 @@ export class DeviceDialog {
       if (action === 'close') this.dialog.close();
       else if (action === 'put' && this.host.dataset.state === 'ready' && (await put(this.mode))) this.dialog.close();
     });
-    this.dialog.addEventListener('close', () => closed(this.mode));
+    this.dialog.addEventListener('close', () => {
+      this.host.dataset.state = 'closed';
+      closed(this.mode);
+    });
     // F1 tells what the program is, as on its page.
     this.dialog.addEventListener('keydown', (event) => {
       if (event.key !== 'F1' || this.boxOver()) return;

@@ -193,6 +193,15 @@ class SchedulePage {
     for (const [action, off] of Object.entries(disabled)) root.querySelector(`[data-action="${action}"]`).disabled = off;
   }
 
+  // A file command's outcome is on the page (drawn, or told in a box):
+  // the count of those done and whether the last one did what it was
+  // asked (data-files, data-outcome), for the scenario driver.
+  finished(done) {
+    this.filesDone = (this.filesDone ?? 0) + 1;
+    root.dataset.outcome = done ? 'done' : 'failed';
+    root.dataset.files = String(this.filesDone);
+  }
+
   say(text) {
     this.status.classList.remove('refused');
     this.status.textContent = text;
@@ -370,9 +379,19 @@ class SchedulePage {
   async openChosen() {
     if (!(await this.mayReplace())) return;
     const file = await chooseFile(this.projectInput);
-    if (!file) return;
+    if (!file) {
+      this.finished(false);
+      return;
+    }
     const bytes = await this.read(file, projectLimit);
     if (bytes) await this.openProject(bytes, `Ведомость ${quoted(file.name)} не открыта.`);
+  }
+
+  // A box about a file, once the file command is finished.
+  failed(heading, reasons) {
+    const told = this.errors.error(heading, reasons);
+    this.finished(false);
+    return told;
   }
 
   // The bytes of the file, or null after a box that says why not.
@@ -380,7 +399,7 @@ class SchedulePage {
     try {
       return await readBytes(file, limit);
     } catch (error) {
-      await this.errors.error(`Файл ${quoted(file.name)} не удаётся прочитать.`, [error.message]);
+      await this.failed(`Файл ${quoted(file.name)} не удаётся прочитать.`, [error.message]);
       return null;
     }
   }
@@ -388,14 +407,17 @@ class SchedulePage {
   async openProject(bytes, heading) {
     const opened = this.schedule.load(bytes);
     if (opened.error) {
-      await this.errors.error(heading, [opened.error]);
+      await this.failed(heading, [opened.error]);
       return false;
     }
     this.changedSinceFile = false;
     this.show(this.schedule.view(slice));
     this.table.choose(this.view.rows.length > 0 ? 0 : -1, false);
     this.keepNow();
-    if (opened.refused.length > 0) await this.errors.error('Не все помещения ведомости открыты:', opened.refused);
+    const told =
+      opened.refused.length > 0 ? this.errors.error('Не все помещения ведомости открыты:', opened.refused) : null;
+    this.finished(true);
+    await told;
     return true;
   }
 
@@ -413,15 +435,22 @@ class SchedulePage {
 
   async importChosen() {
     const file = await chooseFile(this.roomsInput);
-    if (!file) return;
+    if (!file) {
+      this.finished(false);
+      return;
+    }
     const bytes = await this.read(file, roomsLimit);
     if (!bytes) return;
     const read = this.schedule.readRooms(bytes);
     if (read.error) {
-      await this.roomsError(file.name, read.error);
+      const told = this.roomsError(file.name, read.error);
+      this.finished(false);
+      await told;
       return;
     }
-    const choice = await this.choice.choose(`Прибор для помещений из ${quoted(file.name)}`, this.schedule.draft());
+    const choosing = this.choice.choose(`Прибор для помещений из ${quoted(file.name)}`, this.schedule.draft());
+    this.finished(true);
+    const choice = await choosing;
     if (!choice) return;
     this.importing = { bytes, name: file.name };
     const shown = await this.showDevice(choice, 'import');
