@@ -38,18 +38,14 @@ export class SchedulePrint {
     const dated = document.createElement('p');
     dated.className = 'sheet-date';
     dated.textContent = `Дата: ${date}`;
-    const body = document.createElement('div');
-    body.innerHTML = html;
     // The page's policy admits no style attribute: a row short of its loss
-    // is marked by its class; the heading row goes in the table's head, which
-    // a printed table repeats on each page.
-    for (const row of body.querySelectorAll('tr[style]')) {
-      row.removeAttribute('style');
-      row.className = 'short';
-    }
+    // (in red by its own) is marked by its class instead. The heading row
+    // goes in the table's head, which a printed table repeats on each page.
+    const marked = html.replace(/<tr style="[^"]*">/g, '<tr class="short">');
+    const body = new DOMParser().parseFromString(marked, 'text/html').body;
     const table = body.querySelector('table');
     if (table && table.rows.length > 0) table.createTHead().append(table.rows[0]);
-    this.sheet.replaceChildren(heading, dated, ...body.childNodes);
+    this.sheet.replaceChildren(heading, dated, ...[...body.childNodes].map((node) => document.importNode(node, true)));
     this.margins(object || title, date);
   }
 
