@@ -214,7 +214,8 @@ class SchedulePage {
 
   // --- Changes ---------------------------------------------------------
 
-  // A change's answer: drawn and kept; false with the box said when the
+  // A change's answer: drawn and kept (what the status said of the
+  // schedule before it no longer stands); false with the box said when the
   // module refused it.
   async changed(answer, heading) {
     if (answer.error) {
@@ -222,6 +223,7 @@ class SchedulePage {
       return false;
     }
     this.changedSinceFile = true;
+    this.say('');
     this.show(answer);
     this.keepSoon();
     return true;
