@@ -81,7 +81,7 @@ async function typeKeys(page, field, text) {
 
 async function windowReady(page) {
   await page.waitForFunction(
-    () => document.querySelector('dialog.device[open]') && document.getElementById('calculator').dataset.state === 'ready',
+    () => document.querySelector('.device-layer:not([hidden])') && document.getElementById('calculator').dataset.state === 'ready',
   );
 }
 
@@ -111,7 +111,7 @@ describe('the rows of the schedule page', () => {
     );
     await typeKeys(page, room.locator('input[name="loss"]'), '200');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog.device[open]'));
+    await page.waitForFunction(() => !document.querySelector('.device-layer:not([hidden])'));
     assert.deepEqual(await rows(page), [
       'Кухня | 200 | ЛН 1-300-10 | 207 | 9,57 | +4 %',
       'Зал | 200 | ЛН 1-300-8 | 164 | 7,66 | -18 %',
@@ -310,7 +310,7 @@ describe('the schedule page on a phone and from the index', () => {
     await page.locator('dialog.program-choice[open] [data-program="melot_calc"]').click();
     await windowReady(page);
     assert.equal(await page.locator('#calculator').evaluate((host) => host.classList.contains('scaled')), true);
-    const window = await page.locator('dialog.device .window').boundingBox();
+    const window = await page.locator('.device .window').boundingBox();
     assert.ok(window.x >= 0 && window.x + window.width <= 390, `the window at ${window.x}, ${window.width} wide`);
     await context.close();
   });

@@ -12,34 +12,27 @@
 #include <string_view>
 #include <utility>
 
-namespace web {
-
-ModuleState &module_state() {
-    static ModuleState state;
-    return state;
+// The schedule page's module reaches the same session (schedule_api.cpp).
+web::ModuleState &web::module_state() {
+    static ModuleState m;
+    return m;
 }
-
-const char *module_answer(std::string text) {
-    module_state().answer = std::move(text);
-    return module_state().answer.c_str();
-}
-
-} // namespace web
 
 namespace {
 
-using web::module_answer;
+using Module = web::ModuleState;
 
-web::ModuleState &module() {
+Module &module() {
     return web::module_state();
 }
 
 const char *answer(std::string text) {
-    return module_answer(std::move(text));
+    module().answer = std::move(text);
+    return module().answer.c_str();
 }
 
 const char *answer(const web::Outcome &outcome, std::string_view touched) {
-    web::ModuleState &m = module();
+    Module &m = module();
     return answer(web::outcome_json(m.session, outcome, m.changes, touched));
 }
 
@@ -57,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE const char *calc_programs() {
 
 // The whole snapshot after activation, or "null" for an unknown program.
 EMSCRIPTEN_KEEPALIVE const char *calc_open(const char *program, int separator) {
-    web::ModuleState &m = module();
+    Module &m = module();
     if (!m.session.open(program, static_cast<char>(separator)))
         return answer(std::string("null"));
     return answer(m.changes.opened(m.session.form(), m.session.activation().messages));

@@ -18,7 +18,4 @@ struct ModuleState {
 
 ModuleState &module_state();
 
-// Keeps the text as the answer and hands it to the page.
-const char *module_answer(std::string text);
-
 } // namespace web

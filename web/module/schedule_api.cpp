@@ -28,7 +28,9 @@ web::ScheduleSession &session() {
 }
 
 const char *answer(std::string text) {
-    return web::module_answer(std::move(text));
+    web::ModuleState &m = web::module_state();
+    m.answer = std::move(text);
+    return m.answer.c_str();
 }
 
 const char *error(std::string_view text) {

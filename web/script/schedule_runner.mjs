@@ -115,13 +115,13 @@ export class ScheduleCommands {
   async windowShown() {
     await this.page.waitForFunction(() => {
       const state = document.getElementById('calculator').dataset.state;
-      return document.querySelector('dialog.device[open]') && (state === 'ready' || state === 'message');
+      return document.querySelector('.device-layer:not([hidden])') && (state === 'ready' || state === 'message');
     });
     await this.runner.answerMessages();
   }
 
   windowOpen() {
-    return this.page.evaluate(() => document.querySelector('dialog.device[open]') !== null);
+    return this.page.evaluate(() => document.querySelector('.device-layer:not([hidden])') !== null);
   }
 
   // The window again where a schedule command put it aside.
@@ -133,8 +133,8 @@ export class ScheduleCommands {
   // The window put aside as it stands, for the schedule's own controls.
   async closeWindow() {
     if (!(await this.windowOpen())) return;
-    await this.click('dialog.device .device-buttons [data-action="close"]');
-    await this.page.waitForFunction(() => !document.querySelector('dialog.device[open]'));
+    await this.click('.device .device-buttons [data-action="close"]');
+    await this.page.waitForFunction(() => !document.querySelector('.device-layer:not([hidden])'));
   }
 
   async click(query) {
@@ -151,7 +151,7 @@ export class ScheduleCommands {
     const name = blank < 0 ? '' : c.text.slice(blank + 1);
     await this.backToWindow();
     const before = await this.rowCount();
-    await this.click('dialog.device .device-buttons [data-action="put"]');
+    await this.click('.device .device-buttons [data-action="put"]');
     const asked = this.page.locator('dialog.room-dialog[open]');
     await this.page.waitForSelector('dialog.room-dialog[open], dialog.schedule-error[open]');
     if ((await asked.count()) === 0) throw new Error(`the window was not taken: ${await this.boxText()}`);
@@ -336,9 +336,9 @@ export class ScheduleCommands {
     }
     const before = await this.rowCount();
     await this.choose(async () => {}, '[data-resume]:not([hidden])');
-    await this.click('dialog.device .device-buttons [data-action="put"]');
+    await this.click('.device .device-buttons [data-action="put"]');
     await this.page.waitForFunction(
-      (n) => !document.querySelector('dialog.device[open]') && document.querySelectorAll('table.rooms tbody tr').length >= n,
+      (n) => !document.querySelector('.device-layer:not([hidden])') && document.querySelectorAll('table.rooms tbody tr').length >= n,
       before,
     );
     await this.ready();

@@ -7,13 +7,7 @@
 // before the composition ends, and none of these feeds the text again.
 // The focus going to a box the page shows over the window (a message, the
 // regimes table) does not leave the field: it comes back when the box
-// closes. Nor does the close of a dialog the window itself is shown in
-// (the schedule page's): the window is put aside as it stands.
-function keptOpen(field) {
-  const over = [...document.querySelectorAll('dialog[open]')].some((dialog) => !dialog.contains(field));
-  return over || field.closest('dialog:not([open])') !== null;
-}
-
+// closes.
 export function listenToEdits(field, { edit, leave }) {
   let composing = false;
   let textBefore = '';
@@ -32,6 +26,6 @@ export function listenToEdits(field, { edit, leave }) {
     edit(field.value);
   });
   field.addEventListener('blur', () => {
-    if (!keptOpen(field)) leave();
+    if (!document.querySelector('dialog[open]')) leave();
   });
 }

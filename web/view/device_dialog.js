@@ -1,24 +1,25 @@
 // The window of a calculator as a dialog over the schedule: drawn and fed
-// as on the program's own page (its boxes, keys, the sheet's copy and the
-// regimes table), with «В ведомость», which takes the window as it stands
-// for a room, and «Закрыть» (Escape), which puts the window aside as it
-// stands: a new room's window can be taken up again where it was left. A
-// row opened again closes with «Отмена» instead and goes back to the
-// schedule with «В ведомость».
+// as on the program's own page (its boxes, keys, the sheet's copy, the
+// regimes table and the sheet's print), with «В ведомость», which takes the
+// window as it stands for a room, and «Закрыть» (Escape), which puts the
+// window aside as it stands: a new room's window can be taken up again
+// where it was left, an edit left open in it still open. A row opened again
+// closes with «Отмена» instead and goes back to the schedule with «В
+// ведомость».
 //
-// The dialog's buttons take no focus from the window on a click, so that
-// an edit the person left open in a box stays open in the window taken.
-// The window's state is on #calculator's data-state, as on a program's
-// page: "busy", "message" while a box is open, "ready"; "closed" while the
-// dialog is.
+// The dialog is a layer of the page over the schedule, which it makes
+// inert while it is shown, and not a <dialog>: the window's boxes and lists
+// end an edit as the focus leaves them unless a <dialog> (a message box,
+// the regimes table, the room's dialog) is open over the window, as on the
+// program's page. Its buttons take no focus from the window on a click, so
+// that an edit the person left open in a box stays open in the window
+// taken or put aside. The window's state is on #calculator's data-state, as
+// on a program's page: "busy", "message" while a box is open, "ready";
+// "closed" while the dialog is.
 import { FormView } from './form_view.js';
 import { SheetActions } from './sheet_actions.js';
 
-const modes = {
-  new: { close: 'Закрыть' },
-  import: { close: 'Закрыть' },
-  row: { close: 'Отмена' },
-};
+const closeTexts = { new: 'Закрыть', import: 'Закрыть', row: 'Отмена' };
 
 export class DeviceDialog {
   // put(mode) does what «В ведомость» does, and answers whether the
@@ -26,13 +27,21 @@ export class DeviceDialog {
   constructor(calculators, boxes, { put, closed }) {
     this.calculators = calculators;
     this.boxes = boxes;
+    this.closed = closed;
     this.mode = 'new';
     this.view = null;
-    this.dialog = document.createElement('dialog');
+    this.closing = false;
+    this.layer = document.createElement('div');
+    this.layer.className = 'device-layer';
+    this.layer.hidden = true;
+    this.dialog = document.createElement('div');
     this.dialog.className = 'device';
+    this.dialog.setAttribute('role', 'dialog');
+    this.dialog.setAttribute('aria-modal', 'true');
     this.host = document.createElement('div');
     this.host.id = 'calculator';
     this.host.className = 'device-window';
+    this.host.dataset.state = 'closed';
     this.status = document.createElement('p');
     this.status.className = 'device-status';
     this.status.setAttribute('role', 'status');
@@ -42,41 +51,42 @@ export class DeviceDialog {
       <button type="button" data-action="put">В ведомость</button>
       <button type="button" data-action="close">Закрыть</button>`;
     this.dialog.append(this.host, this.status, this.buttons);
-    document.body.append(this.dialog);
-    new SheetActions(this.host, calculators, { within: this.dialog, print: false });
+    this.layer.append(this.dialog);
+    document.body.append(this.layer);
+    new SheetActions(this.host, calculators);
 
     this.buttons.addEventListener('mousedown', (event) => event.preventDefault());
     this.buttons.addEventListener('click', async (event) => {
       const action = event.target.closest('button')?.dataset.action;
-      if (action === 'close') this.dialog.close();
-      else if (action === 'put' && this.host.dataset.state === 'ready' && (await put(this.mode))) this.dialog.close();
+      if (action === 'close') this.close();
+      else if (action === 'put' && this.host.dataset.state === 'ready' && (await put(this.mode))) this.close();
     });
-    this.dialog.addEventListener('close', () => {
-      this.host.dataset.state = 'closed';
-      closed(this.mode);
-    });
-    // F1 tells what the program is, as on its page.
-    this.dialog.addEventListener('keydown', (event) => {
-      if (event.key !== 'F1' || this.boxOver()) return;
-      event.preventDefault();
-      boxes.show(calculators.about());
-    });
+    this.layer.addEventListener('keydown', (event) => this.key(event));
     addEventListener('resize', () => this.fit());
   }
 
-  boxOver() {
-    return [...document.querySelectorAll('dialog[open]')].some((dialog) => dialog !== this.dialog);
+  get open() {
+    return !this.layer.hidden;
   }
 
-  get open() {
-    return this.dialog.open;
+  // Escape closes the dialog; F1 tells what the program is, as on its
+  // page.
+  key(event) {
+    if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      this.close();
+    } else if (event.key === 'F1') {
+      event.preventDefault();
+      this.boxes.show(this.calculators.about());
+    }
   }
 
   // Shows the window of the snapshot (a new window, the one left, or a
   // row's); the boxes its opening raised are shown before it is drawn.
   async show(snapshot, mode) {
     this.mode = mode;
-    this.buttons.querySelector('[data-action="close"]').textContent = modes[mode].close;
+    this.buttons.querySelector('[data-action="close"]').textContent = closeTexts[mode];
     this.say('');
     this.host.replaceChildren();
     this.host.dataset.state = 'busy';
@@ -94,18 +104,41 @@ export class DeviceDialog {
     const calculators = this.calculators;
     this.view = new FormView(this.host, snapshot, {
       edit: (name, text) => handle(calculators.edit(name, text)),
-      leave: (name) => handle(calculators.leave(name)),
+      // The focus leaving the window as it is put aside ends no edit.
+      leave: (name) => (this.closing ? undefined : handle(calculators.leave(name))),
       pick: (name, index) => handle(calculators.pick(name, index)),
       click: (name) => handle(calculators.click(name)),
     });
-    if (!this.dialog.open) this.dialog.showModal();
+    if (!this.open) this.showLayer();
     await handle(snapshot);
     this.fit();
     this.view.focusFirstStop();
   }
 
+  // The rest of the page inert under the layer; the message boxes and the
+  // other dialogs, shown over it, are not.
+  showLayer() {
+    this.returnFocus = document.activeElement;
+    this.inerted = [...document.body.children].filter(
+      (element) => element !== this.layer && element.tagName !== 'DIALOG' && !element.inert,
+    );
+    for (const element of this.inerted) element.inert = true;
+    this.layer.hidden = false;
+  }
+
   close() {
-    if (this.dialog.open) this.dialog.close();
+    if (!this.open) return;
+    this.closing = true;
+    try {
+      if (this.layer.contains(document.activeElement)) document.activeElement.blur();
+    } finally {
+      this.closing = false;
+    }
+    for (const element of this.inerted) element.inert = false;
+    this.layer.hidden = true;
+    this.host.dataset.state = 'closed';
+    this.returnFocus?.focus?.({ preventScroll: true });
+    this.closed(this.mode);
   }
 
   // What «В ведомость» did, under the window.
@@ -116,7 +149,7 @@ export class DeviceDialog {
   // The window scaled down as a whole where the screen is narrower, as on
   // its page.
   fit() {
-    if (!this.view || !this.dialog.open) return;
+    if (!this.view || !this.open) return;
     const { width, height } = this.view.outerSize();
     const room = document.documentElement.clientWidth - 40;
     const scale = Math.min(1, room / width);

@@ -1,13 +1,9 @@
-// What goes out of the schedule page besides its files: the schedule on
-// the clipboard (an HTML table and text, as the library writes them) and
-// on paper. The print stylesheet prints the sheet alone: the title, the
-// date, the object, the regime, a ruled table whose heading repeats on
-// every page, the totals and the specification; each page's margins carry
-// the object's name, the date and "Страница N из M" where the browser draws
-// page margins (Chromium does from version 131; the page's own lines stand
-// on the first page everywhere).
-import { copyToClipboard } from './sheet_actions.js';
-
+// The schedule on paper. The print stylesheet prints the sheet alone: the
+// title, the date, the object, the regime, a ruled table whose heading
+// repeats on every page, the totals and the specification; each page's
+// margins carry the object's name, the date and "Страница N из M" where the
+// browser draws page margins (Chromium does from version 131; the page's
+// own lines stand on the first page everywhere).
 const title = 'Ведомость отопительных приборов';
 
 const cssString = (text) => `"${text.replace(/[\\"]/g, '\\$&').replace(/\n/g, '\\A ')}"`;
@@ -16,18 +12,28 @@ export function today() {
   return new Date().toLocaleDateString('ru-RU');
 }
 
-export function copySchedule(copy, host) {
-  const html = `<html><head><meta charset="utf-8"></head><body>${copy.html}</body></html>`;
-  return copyToClipboard({ html, text: copy.text }, host);
-}
-
+// The schedule printed on the page's sheet (#sheet, which the print
+// stylesheet prints alone), the one the dialog's window prints its
+// calculation sheet on.
 export class SchedulePrint {
   constructor() {
-    this.sheet = document.createElement('section');
-    this.sheet.id = 'sheet';
-    this.sheet.className = 'sheet schedule-sheet';
-    document.body.append(this.sheet);
     this.pageRule = null;
+  }
+
+  get sheet() {
+    let sheet = document.getElementById('sheet');
+    if (!sheet) {
+      sheet = document.createElement('section');
+      sheet.id = 'sheet';
+      sheet.className = 'sheet';
+      document.body.append(sheet);
+    }
+    return sheet;
+  }
+
+  // The sheet as the window's own print leaves it.
+  release() {
+    this.sheet.classList.remove('schedule-sheet');
   }
 
   // The sheet of the schedule's HTML (every line ready) for the object.
@@ -45,6 +51,7 @@ export class SchedulePrint {
     const body = new DOMParser().parseFromString(marked, 'text/html').body;
     const table = body.querySelector('table');
     if (table && table.rows.length > 0) table.createTHead().append(table.rows[0]);
+    this.sheet.classList.add('schedule-sheet');
     this.sheet.replaceChildren(heading, dated, ...[...body.childNodes].map((node) => document.importNode(node, true)));
     this.margins(object || title, date);
   }

@@ -19,7 +19,7 @@ import { RoomsTable } from './rooms_table.js';
 import { ScheduleBoxes } from './schedule_boxes.js';
 import { KeptProject, chooseFile, download, fileName, quoted } from './schedule_files.js';
 import { loadSchedule } from './schedule_module.js';
-import { SchedulePrint, copySchedule } from './schedule_output.js';
+import { SchedulePrint } from './schedule_output.js';
 import { decimalSeparator, signTable } from './separator.js';
 import { copyRefused } from './sheet_actions.js';
 import { keepSeparator } from './site_links.js';
@@ -77,6 +77,9 @@ class SchedulePage {
     this.choice = new ProgramChoice(schedule.programs());
     this.matrix = new MatrixDialog(schedule, (copied) => this.sayCopied(copied, 'Таблица скопирована'));
     this.printing = new SchedulePrint();
+    // Before the dialog's window takes the print for its calculation sheet:
+    // the schedule's where the dialog is closed.
+    addEventListener('beforeprint', (event) => this.beforePrint(event));
     this.device = new DeviceDialog(calculators, this.boxes, {
       put: (mode) => this.put(mode),
       closed: () => this.deviceClosed(),
@@ -473,14 +476,34 @@ class SchedulePage {
 
   // --- Output ----------------------------------------------------------
 
+  // As Ctrl+C copies it (copied below): the HTML as the library writes it,
+  // its red rows' style kept, which the clipboard's own interface would
+  // take out under the page's policy.
   async copy() {
     await this.linesReady();
-    this.sayCopied(await copySchedule(this.schedule.copy(), this.status.parentElement), 'Ведомость скопирована');
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch {
+      copied = false;
+    }
+    this.sayCopied(copied, 'Ведомость скопирована');
   }
 
   fillSheet() {
     this.allLinesNow();
     this.printing.fill(this.schedule.copy().html, this.view.object);
+  }
+
+  // The browser's print: the schedule, or the dialog's calculation sheet
+  // where the dialog is open.
+  beforePrint(event) {
+    if (this.device.open) {
+      this.printing.release();
+      return;
+    }
+    event.stopImmediatePropagation();
+    this.fillSheet();
   }
 
   async print() {
@@ -518,25 +541,34 @@ class SchedulePage {
     const regime = () => this.changed(this.schedule.setRegime(this.inlet.value, this.outlet.value));
     this.inlet.addEventListener('change', regime);
     this.outlet.addEventListener('change', regime);
-    addEventListener('keydown', (event) => this.key(event, actions));
-    document.addEventListener('copy', (event) => {
-      if (document.querySelector('dialog[open]') || inField() || !document.getSelection().isCollapsed) return;
-      this.allLinesNow();
-      const copy = this.schedule.copy();
-      event.clipboardData.setData('text/plain', copy.text);
-      event.clipboardData.setData('text/html', copy.html);
-      event.preventDefault();
-      this.say('Ведомость скопирована');
-    });
-    addEventListener('beforeprint', () => this.fillSheet());
+    // The schedule's keys and copy come before the dialog window's own
+    // (on the document), which are the window's alone while it is shown.
+    addEventListener('keydown', (event) => this.key(event, actions), true);
+    addEventListener('copy', (event) => this.copied(event), true);
     addEventListener('pagehide', () => this.keepTimer && this.keepNow());
     addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden' && this.keepTimer) this.keepNow();
     });
   }
 
+  // Ctrl+C where no text is selected, or «Копировать ведомость», copies
+  // the schedule.
+  copied(event) {
+    if (this.device.open) return;
+    event.stopImmediatePropagation();
+    if (document.querySelector('dialog[open]') || inField() || !document.getSelection().isCollapsed) return;
+    this.allLinesNow();
+    const copy = this.schedule.copy();
+    event.clipboardData.setData('text/plain', copy.text);
+    event.clipboardData.setData('text/html', `<html><head><meta charset="utf-8"></head><body>${copy.html}</body></html>`);
+    event.preventDefault();
+    this.say('Ведомость скопирована');
+  }
+
   // The schedule's keys, as on the desktop, where no dialog is open.
   key(event, actions) {
+    if (this.device.open) return;
+    if (event.key === 'F2') event.stopImmediatePropagation(); // not the window's regimes
     if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
     const ctrl = event.ctrlKey || event.metaKey;
     const inTable = this.table.hasFocus();

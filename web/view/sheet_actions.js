@@ -87,11 +87,8 @@ function boxSelection() {
 }
 
 export class SheetActions {
-  // The buttons follow the host (the window's place on the page). A window
-  // shown in a dialog of its own (within) takes the keys and the copy only
-  // while it is open, and a page that prints something else has no print
-  // of the sheet (print: false).
-  constructor(host, calculators, { within = null, print: printing = true } = {}) {
+  // The buttons follow the host (the window's place on the page).
+  constructor(host, calculators) {
     this.calculators = calculators;
     this.bar = document.createElement('div');
     this.bar.className = 'sheet-actions';
@@ -103,18 +100,18 @@ export class SheetActions {
     this.status.className = 'sheet-status';
     this.status.setAttribute('role', 'status');
     this.copies = 0;
-    this.bar.append(button('Копировать расчёт', 'copy'), button('Другие режимы…', 'regimes'));
-    if (printing) this.bar.append(button('Печать…', 'print'));
-    this.bar.append(this.status);
+    this.bar.append(
+      button('Копировать расчёт', 'copy'),
+      button('Другие режимы…', 'regimes'),
+      button('Печать…', 'print'),
+      this.status,
+    );
     host.after(this.bar);
-    // A dialog open over the window (not the window's own) keeps the keys.
-    const active = () => !within || within.open;
-    const boxOver = () => [...document.querySelectorAll('dialog[open]')].some((dialog) => dialog !== within);
 
     this.sheet = document.createElement('section');
     this.sheet.id = 'sheet';
     this.sheet.className = 'sheet';
-    if (printing) document.body.append(this.sheet);
+    document.body.append(this.sheet);
     this.regimes = this.makeRegimesDialog();
     document.body.append(this.regimes);
 
@@ -125,7 +122,7 @@ export class SheetActions {
       else if (action === 'print') this.print();
     });
     document.addEventListener('copy', (event) => {
-      if (!active() || boxSelection() || !document.getSelection().isCollapsed || this.regimes.open) return;
+      if (boxSelection() || !document.getSelection().isCollapsed || this.regimes.open) return;
       const sheet = calculators.sheet();
       event.clipboardData.setData('text/plain', sheet.text);
       event.clipboardData.setData('text/html', sheet.html);
@@ -133,11 +130,11 @@ export class SheetActions {
       this.bar.dataset.copies = String(++this.copies);
     });
     document.addEventListener('keydown', (event) => {
-      if (event.key !== 'F2' || !active() || boxOver()) return;
+      if (event.key !== 'F2' || document.querySelector('dialog[open]')) return;
       event.preventDefault();
       this.showRegimes();
     });
-    if (printing) addEventListener('beforeprint', () => this.fillSheet());
+    addEventListener('beforeprint', () => this.fillSheet());
   }
 
   // Says on the bar whether the copy is on the clipboard or why not.
