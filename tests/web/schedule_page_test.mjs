@@ -123,7 +123,7 @@ describe('the rows of the schedule page', () => {
     assert.deepEqual(await names(page), ['Кухня', 'Кухня', 'Зал']);
     await page.keyboard.press('Control+ArrowDown');
     assert.deepEqual(await names(page), ['Кухня', 'Зал', 'Кухня']);
-    assert.equal(await page.locator('tbody tr[aria-selected="true"] td[data-column="number"]').textContent(), '3');
+    assert.equal(await page.locator('tbody tr[aria-current="true"] td[data-column="number"]').textContent(), '3');
     await page.keyboard.press('Delete');
     assert.deepEqual(await names(page), ['Кухня', 'Зал']);
     await page.keyboard.press('Control+Z');

@@ -133,8 +133,8 @@ export class RoomsTable {
     for (let i = 0; i < rows.length; ++i) {
       const chosen = i === index;
       rows[i].tabIndex = chosen ? 0 : -1;
-      if (chosen) rows[i].setAttribute('aria-selected', 'true');
-      else rows[i].removeAttribute('aria-selected');
+      if (chosen) rows[i].setAttribute('aria-current', 'true');
+      else rows[i].removeAttribute('aria-current');
     }
     const changed = this.index !== index;
     this.index = index;
