@@ -81,7 +81,9 @@ async function typeKeys(page, field, text) {
 
 async function windowReady(page) {
   await page.waitForFunction(
-    () => document.querySelector('.device-layer:not([hidden])') && document.getElementById('calculator').dataset.state === 'ready',
+    () =>
+      document.querySelector('.device-layer:not([hidden])') &&
+      document.getElementById('calculator').dataset.state === 'ready',
   );
 }
 
@@ -220,7 +222,8 @@ describe('the project in the browser and in files', () => {
     const cwd = process.cwd();
     process.chdir(work);
     try {
-      const lines = ['open melot_calc ,', 'add 150 20 Кухня', 'import rooms.csv', 'save p.hrs', 'load p.hrs', 'export p.csv', 'matrix'];
+      const lines = ['open melot_calc ,', 'add 150 20 Кухня', 'import rooms.csv', 'save p.hrs', 'load p.hrs'];
+      lines.push('export p.csv', 'matrix');
       assert.equal((await runner.run(lines.join('\n'))).status, 0);
     } finally {
       process.chdir(cwd);
@@ -241,12 +244,15 @@ describe('the schedule on the clipboard and on paper', () => {
     await page.keyboard.press('Control+C');
     const flavours = await page.evaluate(async () => {
       const [item] = await navigator.clipboard.read();
-      return { text: await (await item.getType('text/plain')).text(), html: await (await item.getType('text/html')).text() };
+      const text = async (type) => (await item.getType(type)).text();
+      return { text: await text('text/plain'), html: await text('text/html') };
     });
     assert.deepEqual(flavours.text.split('\n').slice(0, 4), [
       'Объект: ',
       'Теплоноситель: 90/70 °С',
-      '№\tПомещение\tТемпература воздуха, °С\tТеплопотери, Вт\tПрибор\tТеплоотдача, Вт\tРасход, л/ч\tЗапас, %\tСообщения',
+      ['№', 'Помещение', 'Температура воздуха, °С', 'Теплопотери, Вт', 'Прибор', 'Теплоотдача, Вт', 'Расход, л/ч']
+        .concat(['Запас, %', 'Сообщения'])
+        .join('\t'),
       '1\tКухня\t20\t150\tЛН 1-300-8\t164\t7,66\t+9 %\t',
     ]);
     assert.match(flavours.html, /<table border="1">/);
@@ -301,7 +307,8 @@ describe('the schedule page on a phone and from the index', () => {
     const card = page.locator('table.rooms tbody tr').first();
     assert.equal(await card.evaluate((tr) => getComputedStyle(tr).display), 'grid');
     assert.equal(await page.locator('table.rooms thead').isVisible(), true);
-    assert.ok((await page.locator('table.rooms thead').boundingBox()).width <= 1, 'the heading only for a screen reader');
+    const heading = await page.locator('table.rooms thead').boundingBox();
+    assert.ok(heading.width <= 1, 'the heading only for a screen reader');
     const loss = card.locator('td[data-column="loss"]');
     assert.equal(await loss.evaluate((td) => getComputedStyle(td, '::before').content), '"Теплопотери, Вт"');
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'nothing sideways');

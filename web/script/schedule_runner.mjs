@@ -248,14 +248,18 @@ export class ScheduleCommands {
           result: td.title,
           flow: td.querySelector('.matrix-flow')?.textContent ?? '-',
           margin: td.querySelector('.matrix-margin')?.textContent ?? '-',
-          messages: [...td.querySelectorAll('.row-message')].map((m) => ({ code: m.dataset.code, text: m.textContent })),
+          messages: [...td.querySelectorAll('.row-message')].map((m) => ({
+            code: m.dataset.code,
+            text: m.textContent,
+          })),
         })),
       ),
     }));
     shown.rows.forEach((cells, i) =>
       cells.forEach((cell, r) =>
         this.runner.out(
-          `matrix ${i + 1} ${shown.regimes[r]}: ${escaped(cell.result)} | ${cell.flow} | ${cell.margin}${boxes(cell.messages)}`,
+          `matrix ${i + 1} ${shown.regimes[r]}: ${escaped(cell.result)} | ${cell.flow} | ${cell.margin}` +
+            boxes(cell.messages),
         ),
       ),
     );
@@ -338,7 +342,9 @@ export class ScheduleCommands {
     await this.choose(async () => {}, '[data-resume]:not([hidden])');
     await this.click('.device .device-buttons [data-action="put"]');
     await this.page.waitForFunction(
-      (n) => !document.querySelector('.device-layer:not([hidden])') && document.querySelectorAll('table.rooms tbody tr').length >= n,
+      (n) =>
+        !document.querySelector('.device-layer:not([hidden])') &&
+        document.querySelectorAll('table.rooms tbody tr').length >= n,
       before,
     );
     await this.ready();

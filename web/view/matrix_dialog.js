@@ -113,7 +113,8 @@ export class MatrixDialog {
     this.dialog.addEventListener('click', async (event) => {
       const action = event.target.closest('button')?.dataset.action;
       if (action === 'close') this.dialog.close();
-      else if (action === 'copy' && this.matrix) this.status(await copyToClipboard(matrixTexts(this.matrix), this.dialog));
+      else if (action === 'copy' && this.matrix)
+        this.status(await copyToClipboard(matrixTexts(this.matrix), this.dialog));
     });
     this.dialog.addEventListener('close', () => {
       this.running = false;

@@ -11,7 +11,8 @@ export class RoomDialog {
       <form method="dialog" class="room-fields">
         <label>Помещение: <input name="name" type="text" autocomplete="off"></label>
         <label>Теплопотери, Вт: <input name="loss" type="text" inputmode="decimal" autocomplete="off"></label>
-        <label>Температура воздуха в помещении, °С: <input name="air" type="text" inputmode="decimal" autocomplete="off"></label>
+        <label>Температура воздуха в помещении, °С:
+          <input name="air" type="text" inputmode="decimal" autocomplete="off"></label>
         <div class="message-buttons">
           <button type="submit" value="put">В ведомость</button>
           <button type="submit" value="cancel">Отмена</button>

@@ -193,7 +193,8 @@ class SchedulePage {
       remove: index < 0,
       undo: !this.view?.can_undo,
     };
-    for (const [action, off] of Object.entries(disabled)) root.querySelector(`[data-action="${action}"]`).disabled = off;
+    for (const [action, off] of Object.entries(disabled))
+      root.querySelector(`[data-action="${action}"]`).disabled = off;
   }
 
   // A file command's outcome is on the page (drawn, or told in a box):
@@ -560,7 +561,8 @@ class SchedulePage {
     this.allLinesNow();
     const copy = this.schedule.copy();
     event.clipboardData.setData('text/plain', copy.text);
-    event.clipboardData.setData('text/html', `<html><head><meta charset="utf-8"></head><body>${copy.html}</body></html>`);
+    const html = `<html><head><meta charset="utf-8"></head><body>${copy.html}</body></html>`;
+    event.clipboardData.setData('text/html', html);
     event.preventDefault();
     this.say('Ведомость скопирована');
   }
