@@ -106,7 +106,7 @@ export class ScheduleCommands {
     await choice.waitFor();
     if ((await choice.locator(button).count()) === 0) {
       await choice.locator('[data-cancel]').click();
-      throw new Refused(`no program ${button}`);
+      throw new Refused(button.startsWith('[data-program') ? `no program ${/"(.*)"/.exec(button)[1]}` : 'no window');
     }
     await choice.locator(button).click();
     await this.windowShown();
