@@ -2,6 +2,7 @@
 // window session, each answering with JSON text (see form_json.h). Texts go
 // in and come out as UTF-8; an answer stays valid until the next call.
 #include "form_json.h"
+#include "module_state.h"
 #include "web_programs.h"
 #include "web_session.h"
 
@@ -11,17 +12,18 @@
 #include <string_view>
 #include <utility>
 
+// The schedule page's module reaches the same session (schedule_api.cpp).
+web::ModuleState &web::module_state() {
+    static ModuleState m;
+    return m;
+}
+
 namespace {
 
-struct Module {
-    web::WebSession session;
-    web::ChangedControls changes;
-    std::string answer;
-};
+using Module = web::ModuleState;
 
 Module &module() {
-    static Module m;
-    return m;
+    return web::module_state();
 }
 
 const char *answer(std::string text) {

@@ -53,7 +53,7 @@ async function runOne(siteDir, path) {
 }
 
 function expectation(path) {
-  const stem = path.replace(/\.txt$/, '');
+  const stem = path.replace(/\.(txt|scenario)$/, '');
   const rc = existsSync(`${stem}.rc`) ? Number(readFileSync(`${stem}.rc`, 'utf8').trim()) : 0;
   const reason = existsSync(`${stem}.reason`) ? readFileSync(`${stem}.reason`, 'utf8').trim() : null;
   return { output: readFileSync(`${stem}.expected`, 'utf8'), status: rc, reason };
