@@ -4,6 +4,7 @@
 // nothing is computed here. A file's bytes and the project kept in the
 // browser go in through the module's own memory, as they may be large.
 import createScheduleModule from 'calc-schedule-module';
+import { fieldText } from './field_text.js';
 
 // A call that throws (a trap of the module) leaves the module in no state
 // to go on: failed(error) is told, and every call after it throws the same
@@ -34,7 +35,7 @@ export async function loadSchedule(failed = () => {}) {
       }
     });
   const calculators = {
-    edit: (name, text) => call('calc_edit', ['string', 'string'], [name, text]),
+    edit: (name, text) => call('calc_edit', ['string', 'string'], [name, fieldText(text)]),
     leave: (name) => call('calc_leave', ['string'], [name]),
     pick: (name, index) => call('calc_pick', ['string', 'number'], [name, index]),
     click: (name) => call('calc_click', ['string'], [name]),
