@@ -4,8 +4,10 @@
 
 #include "frame_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace calc {
@@ -90,6 +92,21 @@ Sheet calculation_sheet(const CalculatorWindow &window) {
     add_calculation(sheet, *pressed, *record);
     const Sheet regimes = regimes_sheet(results_at_regimes(*pressed));
     sheet.insert(sheet.end(), regimes.begin(), regimes.end());
+    return sheet;
+}
+
+std::string date_text(std::chrono::year_month_day date) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return text;
+}
+
+Sheet printed_sheet(Sheet sheet, std::chrono::year_month_day date) {
+    const auto title = std::find_if(sheet.begin(), sheet.end(),
+                                    [](const SheetLine &line) { return line.kind == Kind::title; });
+    const auto at = title == sheet.end() ? sheet.begin() : title + 1;
+    sheet.insert(at, entry("Дата", date_text(date)));
     return sheet;
 }
 
