@@ -60,10 +60,10 @@ class FormWindow {
     // message has been used.
     bool pre_translate(const MSG &message);
 
-    // What the «О программе» box names: the program and what it calculates
-    // (its row of the registry).
-    void set_program(std::string_view name, std::string_view summary) {
-        program_name_ = name;
+    // What the «О программе» box names: the program by what people call it,
+    // and what it calculates (its row of the registry).
+    void set_program(std::string_view caption, std::string_view summary) {
+        program_caption_ = caption;
         program_summary_ = summary;
     }
 
@@ -176,7 +176,7 @@ class FormWindow {
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
-    std::string_view program_name_;
+    std::string_view program_caption_;
     std::string_view program_summary_;
 };
 
