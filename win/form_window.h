@@ -1,7 +1,8 @@
 // The Win32 view of a calculator window: one native control per control of
 // its form model, placed by the model's twips at the DPI of the window's
-// monitor, and the user's typing and its end, picks and clicks fed back into
-// the model.
+// monitor (fewer where the window would not fit its work area:
+// window_fit.h), and the user's typing and its end, picks and clicks fed
+// back into the model.
 // The view keeps no state of the program: after every handled user action
 // it brings all controls back in line with the model, and what it writes
 // into the controls itself is never taken for the user's doing. Where
@@ -15,9 +16,11 @@
 #include "form_colours.h"
 #include "gdi_fonts.h"
 #include "twip_scale.h"
+#include "window_fit.h"
 
 #include "windows_api.h"
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -130,6 +133,9 @@ class FormWindow {
     void sync_visibility(std::size_t index);
     void sync_lines();
     void change_dpi(unsigned dpi, const RECT &suggested);
+    WindowFit fit_to(const view_geometry::PixelRect &area);
+    void place_within(const RECT &wanted, const view_geometry::PixelRect &area);
+    unsigned drawn_dpi() const { return static_cast<unsigned>(std::lround(drawn_dpi_)); }
     LRESULT control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l);
     void paint_panel(HWND panel);
     void paint_window();
@@ -161,7 +167,8 @@ class FormWindow {
     std::vector<DrawnControl> drawn_; // by control index
     std::vector<std::size_t> lowest_first_;
     std::vector<std::size_t> tab_stops_;
-    unsigned dpi_ = 96;
+    unsigned dpi_ = 96;     // the monitor's: the frame's, and the other windows'
+    double drawn_dpi_ = 96; // the controls' and their fonts': fewer on a small screen
     view_geometry::TwipScale scale_;
     std::unique_ptr<FontSet> fonts_;
     FormBrushes brushes_;

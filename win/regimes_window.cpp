@@ -4,6 +4,7 @@
 #include "dpi.h"
 #include "sheet_clipboard.h"
 #include "utf16.h"
+#include "window_fit.h"
 
 #include <commctrl.h>
 
@@ -127,10 +128,9 @@ void lay_out(HWND window, HWND air, HWND list, HWND copy, HWND close, HWND owner
     for (int c = 0; c <= result; ++c)
         columns += ListView_GetColumnWidth(list, c);
     const int border = 2 * GetSystemMetrics(SM_CXEDGE);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const int room = monitor.rcWork.right - monitor.rcWork.left - scaled(frame_room, dpi) - 2 * m;
+    const view_geometry::PixelRect work =
+        work_area(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY));
+    const int room = work.width - scaled(frame_room, dpi) - 2 * m;
     int width = std::max(columns + border, 2 * bw + g);
     if (width > room) {
         ListView_SetColumnWidth(list, result,
@@ -162,11 +162,13 @@ void lay_out(HWND window, HWND air, HWND list, HWND copy, HWND close, HWND owner
     const SIZE size = window_size(window_style, window_ex_style, width + 2 * m, y, dpi);
     RECT over{};
     GetWindowRect(owner, &over);
-    const RECT &work = monitor.rcWork;
-    const LONG left = std::clamp(over.left + (over.right - over.left - size.cx) / 2, work.left,
-                                 std::max(work.right - size.cx, work.left));
-    const LONG top = std::max(over.top + (over.bottom - over.top - size.cy) / 2, work.top);
-    SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Over the middle of its owner, within the work area.
+    const view_geometry::PixelPoint place =
+        view_geometry::window_place({over.left + (over.right - over.left - size.cx) / 2,
+                                     over.top + (over.bottom - over.top - size.cy) / 2},
+                                    size.cx, size.cy, work);
+    SetWindowPos(window, nullptr, place.left, place.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The calculator window owns what is copied: the table's window goes
