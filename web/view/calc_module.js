@@ -33,6 +33,13 @@ export async function loadCalculators(failed = () => {}) {
     click: (name) => call('calc_click', ['string'], [name]),
     variable: (name) => call('calc_variable', ['string'], [name]),
     sheet: () => call('calc_sheet', [], []),
+    // The sheet as printed on the date (a Date), which it carries.
+    printedSheet: (date) =>
+      call('calc_printed_sheet', ['number', 'number', 'number'], [
+        date.getFullYear(),
+        date.getMonth() + 1,
+        date.getDate(),
+      ]),
     regimes: () => call('calc_regimes', [], []),
     about: () => call('calc_about', [], []),
   };

@@ -146,8 +146,9 @@ export class SheetActions {
     if (copied) this.bar.dataset.copies = String(++this.copies);
   }
 
+  // The sheet the print stylesheet prints, with the day's date.
   fillSheet() {
-    this.sheet.innerHTML = this.calculators.sheet().html;
+    this.sheet.innerHTML = this.calculators.printedSheet(new Date()).html;
   }
 
   print() {
