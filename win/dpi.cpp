@@ -31,13 +31,14 @@ unsigned window_dpi(HWND window) {
     return system_dpi();
 }
 
-SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi) {
+SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi,
+                 bool menu) {
     static const auto adjust_for_dpi = user32_function<AdjustForDpi>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, client_width, client_height};
     if (adjust_for_dpi)
-        adjust_for_dpi(&rect, style, FALSE, ex_style, dpi);
+        adjust_for_dpi(&rect, style, menu, ex_style, dpi);
     else
-        AdjustWindowRectEx(&rect, style, FALSE, ex_style);
+        AdjustWindowRectEx(&rect, style, menu, ex_style);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 

@@ -12,7 +12,9 @@ namespace win {
 unsigned window_dpi(HWND window = nullptr);
 
 // The size of a window whose client area is client_width x client_height
-// pixels, with the frame and caption of its style at the DPI.
-SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi);
+// pixels, with the frame and caption of its style at the DPI, and a menu
+// bar of one line where it has one.
+SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi,
+                 bool menu = false);
 
 } // namespace win

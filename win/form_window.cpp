@@ -147,7 +147,8 @@ bool same_line(const Control &a, const Control &b) {
 
 } // namespace
 
-FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_(window_dpi()) {
+FormWindow::FormWindow(calc::CalculatorWindow &window, HWND owner)
+    : window_(window), scale_(window_dpi()) {
     register_classes(&FormWindow::window_proc, &FormWindow::panel_proc);
     const calc::Form &form = window_.form();
     const Control &frame = form.at(form.window_name());
@@ -164,7 +165,7 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_
                                   pixels(frame.place.height), dpi_);
     hwnd_ =
         CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style, x,
-                        y, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                        y, size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (const unsigned dpi = window_dpi(hwnd_); dpi != dpi_) {
         dpi_ = dpi;
         scale_ = view_geometry::TwipScale(dpi_);
@@ -315,10 +316,11 @@ HWND FormWindow::create(std::size_t index) {
 }
 
 void FormWindow::show(int show_command) {
-    const bool first = !activated_;
+    const bool first = !created_;
     if (first) {
+        if (!activated_)
+            window_.activate();
         activated_ = true;
-        window_.activate();
         create_controls();
     }
     ShowWindow(hwnd_, show_command);
@@ -328,7 +330,22 @@ void FormWindow::show(int show_command) {
         focus_stop(next_stop(false));
 }
 
+void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
+    menu_chosen_ = std::move(chosen);
+    SetMenu(hwnd_, menu);
+    const calc::Form &form = window_.form();
+    const Control &frame = form.at(form.window_name());
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_, true);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FormWindow::command(int id, int code, HWND from) {
+    if (!from && code == 0 && menu_chosen_) {
+        menu_chosen_(id); // an item of the menu bar
+        return;
+    }
     const int at = id - first_control_id;
     if (!told_by_user() || at < 0 || static_cast<std::size_t>(at) >= items_.size() ||
         items_[static_cast<std::size_t>(at)] != from)
@@ -497,7 +514,7 @@ void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
     const calc::Form &form = window_.form();
     const Control &frame = form.at(form.window_name());
     const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
-                                  pixels(frame.place.height), dpi_);
+                                  pixels(frame.place.height), dpi_, GetMenu(hwnd_) != nullptr);
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     sync();

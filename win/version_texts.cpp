@@ -1,7 +1,9 @@
 // version_texts PROGRAM OUT.h: the texts of a Windows program's version
-// resource, its caption and its summary from its row of the registry, as the
-// two macros the resource script of the program includes. A program of the
+// resource, its caption and its summary from its row of the registry (or
+// room_schedule's own texts), as the two macros the resource script of the
+// program includes. A program of the
 // build machine, built and run while the Windows programs are cross-built.
+#include "program_texts.h"
 #include "rows.h"
 
 #include <array>
@@ -19,11 +21,13 @@ struct Texts {
 };
 
 // The texts of the rows alone, taken when this compiles: nothing of the
-// windows the rows name is linked.
-consteval std::array<Texts, programs::rows.size()> texts_of_rows() {
-    std::array<Texts, programs::rows.size()> texts{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
+// windows the rows name is linked; then room_schedule's.
+consteval std::array<Texts, programs::rows.size() + 1> texts_of_rows() {
+    std::array<Texts, programs::rows.size() + 1> texts{};
+    for (std::size_t i = 0; i < programs::rows.size(); ++i)
         texts[i] = {programs::rows[i].name, programs::rows[i].caption, programs::rows[i].summary};
+    texts.back() = {schedule_gui::program_name, schedule_gui::program_title,
+                    schedule_gui::program_summary};
     return texts;
 }
 
