@@ -47,10 +47,13 @@ std::string regime_title(std::size_t regime) {
     return std::string(r.inlet) + "/" + std::string(r.outlet) + " °С";
 }
 
-// One line of a cell's text, as the list shows it.
-std::string one_line(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ';');
-    return text;
+// One line of a cell's text, as the list shows it: its lines after each
+// other.
+std::string one_line(const std::string &text) {
+    std::string line;
+    for (const char c : text)
+        line += c == '\n' ? std::string("; ") : std::string(1, c);
+    return line;
 }
 
 std::string cell(const schedule::Schedule &schedule, std::size_t row, std::size_t column) {

@@ -21,7 +21,8 @@ inline constexpr int matrix_list_id = 100;
 inline constexpr int matrix_copy_id = 101;
 
 // A cell of the table: the device (or the result line where it names
-// none); its output, flow and margin; its messages.
+// none); its output, flow and margin; its messages; each a line, which the
+// list shows one after the other, separated by "; ".
 std::string matrix_cell(const schedule::RowLine &line);
 
 // Shows the window over its owner, which stays disabled until it is

@@ -396,6 +396,20 @@ LRESULT ScheduleView::window_message(UINT message, WPARAM w, LPARAM l) {
     case WM_DPICHANGED:
         change_dpi(HIWORD(w), *reinterpret_cast<const RECT *>(l));
         return 0;
+    case WM_ACTIVATE:
+        // The focus comes back where it was, after a window over this one
+        // too; the table has it at first.
+        if (LOWORD(w) == WA_INACTIVE) {
+            if (const HWND focus = GetFocus(); focus && IsChild(hwnd_, focus))
+                focus_before_deactivation_ = focus;
+        } else if (!HIWORD(w)) {
+            const HWND focus = focus_before_deactivation_ && IsWindow(focus_before_deactivation_)
+                                   ? focus_before_deactivation_
+                                   : rooms_;
+            SetFocus(focus);
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         if (device_ || dialog_)
             return 0; // what is open over the window is closed first

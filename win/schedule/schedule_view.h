@@ -199,6 +199,7 @@ class ScheduleView {
     // Whether the totals under the table show the lines as they are now.
     bool totals_shown_ = false;
     bool computing_ = false;
+    HWND focus_before_deactivation_ = nullptr;
     std::unique_ptr<DeviceWindow> device_;
     std::unique_ptr<DialogWindow> dialog_;
     std::vector<std::function<void()>> waiting_;

@@ -36,14 +36,21 @@ ScheduleOnWindow::ScheduleOnWindow(char separator, Settle settle, HWND clipboard
 
 ScheduleOnWindow::~ScheduleOnWindow() = default;
 
-// A click on the menu bar's item of the position, in its middle; what it
-// opens or closes has come about after.
+// A click on the menu bar's item of the position, in its middle, not so
+// soon after the last one at the same place that it would be a double
+// click; what it opens or closes has come about after.
 void ScheduleOnWindow::click_menu_item(HWND window, int position) {
     RECT item{};
     GetMenuItemRect(window, GetMenu(window), static_cast<UINT>(position), &item);
-    POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    const DWORD since = GetTickCount() - last_click_time_;
+    if (at.x == last_click_.x && at.y == last_click_.y && since <= GetDoubleClickTime())
+        Sleep(GetDoubleClickTime() - since + 50);
+    POINT middle = at;
     ScreenToClient(window, &middle);
     click(window, middle);
+    last_click_ = at;
+    last_click_time_ = GetTickCount();
     settle_(true);
 }
 

@@ -52,6 +52,9 @@ class ScheduleOnWindow : public scenario_lines::ScheduleCommands {
     std::unique_ptr<win_schedule::ScheduleView> view_;
     Settle settle_;
     HWND clipboard_owner_;
+    // The last click on a menu bar's item: where on the screen, and when.
+    POINT last_click_{-1, -1};
+    DWORD last_click_time_ = 0;
 };
 
 } // namespace win_script
