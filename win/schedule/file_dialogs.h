@@ -13,11 +13,13 @@ namespace win_schedule {
 // The ending of a project file's name, which the installer registers.
 inline constexpr wchar_t project_ending[] = L".hrs";
 
-std::optional<std::filesystem::path> project_to_open(HWND owner, const std::filesystem::path &folder);
+std::optional<std::filesystem::path> project_to_open(HWND owner,
+                                                     const std::filesystem::path &folder);
 // A name without an ending gets the project's.
 std::optional<std::filesystem::path> project_to_save(HWND owner,
                                                      const std::filesystem::path &suggested);
-std::optional<std::filesystem::path> table_to_import(HWND owner, const std::filesystem::path &folder);
+std::optional<std::filesystem::path> table_to_import(HWND owner,
+                                                     const std::filesystem::path &folder);
 std::optional<std::filesystem::path> table_to_export(HWND owner,
                                                      const std::filesystem::path &suggested);
 
