@@ -149,7 +149,8 @@ bool same_line(const Control &a, const Control &b) {
 
 } // namespace
 
-FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_(window_dpi()) {
+FormWindow::FormWindow(calc::CalculatorWindow &window, HWND owner)
+    : window_(window), scale_(window_dpi()) {
     register_classes(&FormWindow::window_proc, &FormWindow::panel_proc);
     const calc::Form &form = window_.form();
     const Control &frame = form.at(form.window_name());
@@ -167,7 +168,7 @@ FormWindow::FormWindow(calc::CalculatorWindow &window) : window_(window), scale_
             ? opening_place({pixels(frame.place.left), pixels(frame.place.top)}, fit, area, program)
             : view_geometry::PixelPoint{CW_USEDEFAULT, CW_USEDEFAULT};
     hwnd_ = CreateWindowExW(window_ex_style, window_class, caption.c_str(), window_style, at.left,
-                            at.top, fit.size.cx, fit.size.cy, nullptr, nullptr,
+                            at.top, fit.size.cx, fit.size.cy, owner, nullptr,
                             GetModuleHandleW(nullptr), this);
     // Made for the system's DPI, and fitted again where its own monitor has
     // another; where the system chose the place, it goes into the work area
@@ -344,10 +345,11 @@ HWND FormWindow::create(std::size_t index) {
 }
 
 void FormWindow::show(int show_command) {
-    const bool first = !activated_;
+    const bool first = !created_;
     if (first) {
+        if (!activated_)
+            window_.activate();
         activated_ = true;
-        window_.activate();
         create_controls();
     }
     ShowWindow(hwnd_, show_command);
@@ -357,7 +359,22 @@ void FormWindow::show(int show_command) {
         focus_stop(next_stop(false));
 }
 
+void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
+    menu_chosen_ = std::move(chosen);
+    SetMenu(hwnd_, menu);
+    const calc::Form &form = window_.form();
+    const Control &frame = form.at(form.window_name());
+    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
+                                  pixels(frame.place.height), dpi_, true);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FormWindow::command(int id, int code, HWND from) {
+    if (!from && code == 0 && menu_chosen_) {
+        menu_chosen_(id); // an item of the menu bar
+        return;
+    }
     const int at = id - first_control_id;
     if (!told_by_user() || at < 0 || static_cast<std::size_t>(at) >= items_.size() ||
         items_[static_cast<std::size_t>(at)] != from)

@@ -32,7 +32,9 @@ namespace win {
 
 class FormWindow {
   public:
-    explicit FormWindow(calc::CalculatorWindow &window);
+    // A window of its own, or one that the owner's window keeps over it (a
+    // calculator window opened from the room schedule).
+    explicit FormWindow(calc::CalculatorWindow &window, HWND owner = nullptr);
     ~FormWindow();
     FormWindow(const FormWindow &) = delete;
     FormWindow &operator=(const FormWindow &) = delete;
@@ -53,6 +55,10 @@ class FormWindow {
     // controls as the model then stands, and shows the window with the
     // focus on its first tab stop.
     void show(int show_command = SW_SHOWNORMAL);
+
+    // The window's activation ran before (a window copied from one that was
+    // shown): show makes the controls as the model stands, and runs nothing.
+    void take_as_activated() { activated_ = true; }
 
     // The keys of the window, for the message loop: Tab and Shift+Tab end
     // the edit of the field they leave and go through the window's stops in
@@ -88,6 +94,17 @@ class FormWindow {
 
     // Runs once the window has been destroyed (closed by the user).
     void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
+
+    // A menu bar over the window's controls, which keep their room: the
+    // window grows by the bar. chosen runs with the item's number when one
+    // of its commands is chosen. The window owns the menu.
+    void set_menu(HMENU menu, std::function<void(int item)> chosen);
+
+    // A box or window of another's over the window, as the view's own boxes
+    // are: while it is up (from started to ended), the focus it takes and
+    // gives back is no end of an edit.
+    void own_modal_started() { ++others_modal_; }
+    void own_modal_ended() { --others_modal_; }
 
     // An input method's composition in a box or a list's text field (the
     // field's own window) starts or ends.
@@ -176,6 +193,7 @@ class FormWindow {
     bool syncing_ = false;
     bool acting_ = false;                  // in a user action's handling
     bool own_modal_ = false;               // a box or window of the view's own is up
+    int others_modal_ = 0;                 // boxes or windows of another's up over it
     bool closing_ = false;                 // the window is being closed: no more edits end
     std::optional<std::size_t> composing_; // the field an input method composes in
     bool activated_ = false;
@@ -184,6 +202,7 @@ class FormWindow {
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
     std::string_view program_caption_;
+    std::function<void(int item)> menu_chosen_;
     std::string_view program_summary_;
 };
 
