@@ -68,7 +68,7 @@ void FormWindow::take_typing(HWND field) {
 }
 
 bool FormWindow::told_by_user() const {
-    return !syncing_ && !acting_ && !own_modal_ && !closing_;
+    return !syncing_ && !acting_ && !own_modal_ && others_modal_ == 0 && !closing_;
 }
 
 void FormWindow::typed(std::size_t index) {

@@ -1,7 +1,8 @@
 // The Win32 view of a calculator window: one native control per control of
 // its form model, placed by the model's twips at the DPI of the window's
-// monitor, and the user's typing and its end, picks and clicks fed back into
-// the model.
+// monitor (fewer where the window would not fit its work area:
+// window_fit.h), and the user's typing and its end, picks and clicks fed
+// back into the model.
 // The view keeps no state of the program: after every handled user action
 // it brings all controls back in line with the model, and what it writes
 // into the controls itself is never taken for the user's doing. Where
@@ -15,9 +16,11 @@
 #include "form_colours.h"
 #include "gdi_fonts.h"
 #include "twip_scale.h"
+#include "window_fit.h"
 
 #include "windows_api.h"
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -29,7 +32,9 @@ namespace win {
 
 class FormWindow {
   public:
-    explicit FormWindow(calc::CalculatorWindow &window);
+    // A window of its own, or one that the owner's window keeps over it (a
+    // calculator window opened from the room schedule).
+    explicit FormWindow(calc::CalculatorWindow &window, HWND owner = nullptr);
     ~FormWindow();
     FormWindow(const FormWindow &) = delete;
     FormWindow &operator=(const FormWindow &) = delete;
@@ -51,6 +56,10 @@ class FormWindow {
     // focus on its first tab stop.
     void show(int show_command = SW_SHOWNORMAL);
 
+    // The window's activation ran before (a window copied from one that was
+    // shown): show makes the controls as the model stands, and runs nothing.
+    void take_as_activated() { activated_ = true; }
+
     // The keys of the window, for the message loop: Tab and Shift+Tab end
     // the edit of the field they leave and go through the window's stops in
     // their order; Enter ends the edit of the field it is pressed in and
@@ -60,10 +69,10 @@ class FormWindow {
     // message has been used.
     bool pre_translate(const MSG &message);
 
-    // What the «О программе» box names: the program and what it calculates
-    // (its row of the registry).
-    void set_program(std::string_view name, std::string_view summary) {
-        program_name_ = name;
+    // What the «О программе» box names: the program by what people call it,
+    // and what it calculates (its row of the registry).
+    void set_program(std::string_view caption, std::string_view summary) {
+        program_caption_ = caption;
         program_summary_ = summary;
     }
 
@@ -85,6 +94,17 @@ class FormWindow {
 
     // Runs once the window has been destroyed (closed by the user).
     void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
+
+    // A menu bar over the window's controls, which keep their room: the
+    // window grows by the bar. chosen runs with the item's number when one
+    // of its commands is chosen. The window owns the menu.
+    void set_menu(HMENU menu, std::function<void(int item)> chosen);
+
+    // A box or window of another's over the window, as the view's own boxes
+    // are: while it is up (from started to ended), the focus it takes and
+    // gives back is no end of an edit.
+    void own_modal_started() { ++others_modal_; }
+    void own_modal_ended() { --others_modal_; }
 
     // An input method's composition in a box or a list's text field (the
     // field's own window) starts or ends.
@@ -130,6 +150,9 @@ class FormWindow {
     void sync_visibility(std::size_t index);
     void sync_lines();
     void change_dpi(unsigned dpi, const RECT &suggested);
+    WindowFit fit_to(const view_geometry::PixelRect &area);
+    void place_within(const RECT &wanted, const view_geometry::PixelRect &area);
+    unsigned drawn_dpi() const { return static_cast<unsigned>(std::lround(drawn_dpi_)); }
     LRESULT control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l);
     void paint_panel(HWND panel);
     void paint_window();
@@ -161,7 +184,8 @@ class FormWindow {
     std::vector<DrawnControl> drawn_; // by control index
     std::vector<std::size_t> lowest_first_;
     std::vector<std::size_t> tab_stops_;
-    unsigned dpi_ = 96;
+    unsigned dpi_ = 96;     // the monitor's: the frame's, and the other windows'
+    double drawn_dpi_ = 96; // the controls' and their fonts': fewer on a small screen
     view_geometry::TwipScale scale_;
     std::unique_ptr<FontSet> fonts_;
     FormBrushes brushes_;
@@ -169,6 +193,7 @@ class FormWindow {
     bool syncing_ = false;
     bool acting_ = false;                  // in a user action's handling
     bool own_modal_ = false;               // a box or window of the view's own is up
+    int others_modal_ = 0;                 // boxes or windows of another's up over it
     bool closing_ = false;                 // the window is being closed: no more edits end
     std::optional<std::size_t> composing_; // the field an input method composes in
     bool activated_ = false;
@@ -176,7 +201,8 @@ class FormWindow {
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
-    std::string_view program_name_;
+    std::string_view program_caption_;
+    std::function<void(int item)> menu_chosen_;
     std::string_view program_summary_;
 };
 

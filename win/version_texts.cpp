@@ -1,7 +1,10 @@
 // version_texts PROGRAM OUT.h: the texts of a Windows program's version
-// resource, its caption and its summary from its row of the registry, as the
-// two macros the resource script of the program includes. A program of the
+// resource, its caption and its summary from its row of the registry (or
+// room_schedule's own texts), as the two macros the resource script of the
+// program includes. version_texts --installer OUT.cmake: every program's
+// name, caption and summary for the installer's build. A program of the
 // build machine, built and run while the Windows programs are cross-built.
+#include "program_texts.h"
 #include "rows.h"
 
 #include <array>
@@ -19,11 +22,13 @@ struct Texts {
 };
 
 // The texts of the rows alone, taken when this compiles: nothing of the
-// windows the rows name is linked.
-consteval std::array<Texts, programs::rows.size()> texts_of_rows() {
-    std::array<Texts, programs::rows.size()> texts{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
+// windows the rows name is linked; then room_schedule's.
+consteval std::array<Texts, programs::rows.size() + 1> texts_of_rows() {
+    std::array<Texts, programs::rows.size() + 1> texts{};
+    for (std::size_t i = 0; i < programs::rows.size(); ++i)
         texts[i] = {programs::rows[i].name, programs::rows[i].caption, programs::rows[i].summary};
+    texts.back() = {schedule_gui::program_name, schedule_gui::program_title,
+                    schedule_gui::program_summary};
     return texts;
 }
 
@@ -37,14 +42,50 @@ std::string rc_string(std::string_view text) {
     return quoted + "\"";
 }
 
+// A string of a CMake script: in quotes, each quote, backslash, dollar and
+// semicolon escaped.
+std::string cmake_string(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\' || c == '$' || c == ';')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The names, captions and summaries of every program, as the variables of a
+// CMake script that the installer's build includes.
+int write_installer_texts(const char *path) {
+    std::string script = "set(CALC_INSTALLED_PROGRAMS";
+    for (const Texts &texts : row_texts)
+        script += " " + std::string(texts.name);
+    script += ")\n";
+    for (const Texts &texts : row_texts) {
+        const std::string name(texts.name);
+        script += "set(CALC_CAPTION_" + name + " " + cmake_string(texts.caption) + ")\n";
+        script += "set(CALC_SUMMARY_" + name + " " + cmake_string(texts.summary) + ")\n";
+    }
+    std::FILE *out = std::fopen(path, "w");
+    const bool written = out && std::fputs(script.c_str(), out) >= 0;
+    if (!out || std::fclose(out) != 0 || !written) {
+        std::fprintf(stderr, "version_texts: cannot write %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc != 3) {
-        std::fputs("usage: version_texts PROGRAM OUT.h\n", stderr);
+        std::fputs("usage: version_texts PROGRAM OUT.h | version_texts --installer OUT.cmake\n",
+                   stderr);
         return 2;
     }
     const std::string_view name = argv[1];
+    if (name == "--installer")
+        return write_installer_texts(argv[2]);
     for (const Texts &texts : row_texts) {
         if (texts.name != name)
             continue;

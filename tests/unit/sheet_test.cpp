@@ -165,4 +165,32 @@ TEST(SheetForms, TextLinesAndHtmlTable) {
     EXPECT_EQ(html.rfind("<table", 0), 0u);
 }
 
+// A printed sheet is dated: the date, as a Russian desktop writes it in
+// short, goes in as an entry right under the title and nowhere else; a
+// sheet without a title gets it first.
+TEST(SheetForms, PrintedSheetHasTheDateUnderItsTitle) {
+    using Kind = calc::SheetLine::Kind;
+    using namespace std::chrono;
+    struct DateCase {
+        year_month_day date;
+        const char *text;
+    };
+    for (const DateCase &c :
+         {DateCase{year(2026) / 3 / 7, "07.03.2026"}, DateCase{year(1999) / 12 / 31, "31.12.1999"},
+          DateCase{year(2030) / 10 / 1, "01.10.2030"}})
+        EXPECT_EQ(calc::date_text(c.date), c.text);
+
+    const calc::Sheet sheet{{Kind::title, {}, "Радиаторы"},
+                            {Kind::note, {}, "Расчёт ещё не производился."}};
+    const calc::Sheet printed = calc::printed_sheet(sheet, year(2026) / 3 / 7);
+    EXPECT_EQ(
+        calc::sheet_text_lines(printed),
+        (std::vector<std::string>{"Радиаторы", "Дата: 07.03.2026", "Расчёт ещё не производился."}));
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[1].kind, Kind::entry);
+
+    const calc::Sheet untitled = calc::printed_sheet(calc::regimes_sheet({}), year(2026) / 3 / 7);
+    EXPECT_EQ(calc::sheet_text_lines(untitled).front(), "Дата: 07.03.2026");
+}
+
 } // namespace

@@ -139,6 +139,68 @@ std::optional<std::string> read_file(const std::string &name) {
     return bytes.str();
 }
 
+// The schedule beside the window models: each command done on the library's
+// schedule and files.
+class ModelSchedule : public ScheduleCommands {
+  public:
+    explicit ModelSchedule(char separator) : schedule_(separator) {}
+
+    const schedule::Schedule &schedule() const override { return schedule_; }
+
+    Failure add(const schedule::Room &room, const programs::Program &program,
+                const calc::CalculatorWindow &window) override {
+        schedule_.add(schedule::RoomRow(room, program, window));
+        return std::nullopt;
+    }
+
+    Failure set_regime(const schedule::Regime &regime) override {
+        schedule_.set_regime(regime);
+        return std::nullopt;
+    }
+
+    Outcome save(const std::string &file) override {
+        if (const auto error = schedule::save_project(schedule_, file))
+            return {false, {error->text}};
+        return {};
+    }
+
+    Outcome load(const std::string &file) override {
+        auto opened = schedule::open_project(file, schedule_.separator());
+        if (const auto *error = std::get_if<schedule::ProjectError>(&opened))
+            return {false, {error->text}};
+        auto &project = std::get<schedule::OpenedProject>(opened);
+        schedule_ = std::move(project.schedule);
+        return {true, project.refused};
+    }
+
+    Outcome import(const std::string &file, const programs::Program &program,
+                   const calc::CalculatorWindow &window) override {
+        const auto bytes = read_file(file);
+        if (!bytes)
+            return {false, {unreadable_file_text(file)}};
+        auto rooms = schedule::read_room_csv(*bytes, schedule_.separator());
+        if (const auto *error = std::get_if<schedule::CsvError>(&rooms))
+            return {false, {csv_error_text(*error)}};
+        std::vector<schedule::RoomRow> rows;
+        for (schedule::Room &room : std::get<std::vector<schedule::Room>>(rooms))
+            rows.emplace_back(std::move(room), program, window);
+        schedule_.add(std::move(rows));
+        return {};
+    }
+
+    Outcome export_csv(const std::string &file) override {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << schedule::schedule_csv(schedule_);
+        out.close();
+        if (!out)
+            return {false, {"не удалось записать файл " + file}};
+        return {};
+    }
+
+  private:
+    schedule::Schedule schedule_;
+};
+
 class Lines {
   public:
     explicit Lines(Driver &driver) : driver_(driver) {}
@@ -177,13 +239,18 @@ class Lines {
         if (c.text != "," && c.text != ".")
             return "the decimal separator must be , or .";
         const char separator = c.text.front();
-        if (schedule_ && separator != schedule_->separator())
+        if (schedule_ && separator != schedule_->schedule().separator())
             return "every open takes the same decimal separator";
         if (Failure failure = driver_.open(*program, separator))
             return failure;
         program_ = program;
-        if (!schedule_)
-            schedule_.emplace(separator);
+        if (!schedule_) {
+            schedule_ = driver_.schedule_commands();
+            if (!schedule_) {
+                own_schedule_ = model_schedule(separator);
+                schedule_ = own_schedule_.get();
+            }
+        }
         return std::nullopt;
     }
 
@@ -193,26 +260,34 @@ class Lines {
         if (c.word == "regime") {
             if (c.name.empty() || c.text.empty())
                 return "regime takes INLET OUTLET";
-            schedule_->set_regime({std::string(c.name), std::string(c.text)});
-            return std::nullopt;
+            return schedule_->set_regime({std::string(c.name), std::string(c.text)});
         }
         if (c.word == "rows" || c.word == "totals" || c.word == "matrix") {
             if (!c.name.empty())
                 return std::string(c.word) + " takes no name";
-            print_all(c.word == "rows"     ? schedule_row_lines(*schedule_)
-                      : c.word == "totals" ? schedule_totals_lines(*schedule_)
-                                           : schedule_matrix_lines(*schedule_));
+            const schedule::Schedule &shown = schedule_->schedule();
+            print_all(c.word == "rows"     ? schedule_row_lines(shown)
+                      : c.word == "totals" ? schedule_totals_lines(shown)
+                                           : schedule_matrix_lines(shown));
             return std::nullopt;
         }
         if (c.name.empty())
             return std::string(c.word) + " takes FILE";
-        if (c.word == "save")
-            return save(file_name(c));
-        if (c.word == "load")
-            return load(file_name(c));
-        if (c.word == "import")
-            return import(file_name(c), window);
-        return export_csv(file_name(c));
+        const std::string file = file_name(c);
+        ScheduleCommands::Outcome outcome;
+        if (c.word == "save") {
+            outcome = schedule_->save(file);
+        } else if (c.word == "export") {
+            outcome = schedule_->export_csv(file);
+        } else {
+            outcome = c.word == "load" ? schedule_->load(file)
+                                       : schedule_->import(file, *program_, window);
+            // A schedule opened or rooms taken: another window may open.
+            collected_ = collected_ || outcome.done;
+        }
+        for (const std::string &error : outcome.errors)
+            driver_.print("error: " + escaped(error));
+        return std::nullopt;
     }
 
     // add LOSS AIR ROOM: the room's name is the rest of the line.
@@ -223,58 +298,10 @@ class Lines {
         const std::string_view air = c.text.substr(0, blank);
         const std::string_view room =
             blank == std::string_view::npos ? std::string_view() : c.text.substr(blank + 1);
-        schedule_->add(schedule::RoomRow({std::string(room), std::string(c.name), std::string(air)},
-                                         *program_, window));
+        if (Failure failure = schedule_->add(
+                {std::string(room), std::string(c.name), std::string(air)}, *program_, window))
+            return failure;
         collected_ = true;
-        return std::nullopt;
-    }
-
-    Failure save(const std::string &file) {
-        if (const auto error = schedule::save_project(*schedule_, file))
-            driver_.print("error: " + escaped(error->text));
-        return std::nullopt;
-    }
-
-    Failure load(const std::string &file) {
-        auto opened = schedule::open_project(file, schedule_->separator());
-        if (const auto *error = std::get_if<schedule::ProjectError>(&opened)) {
-            driver_.print("error: " + escaped(error->text));
-            return std::nullopt;
-        }
-        auto &project = std::get<schedule::OpenedProject>(opened);
-        for (const std::string &refused : project.refused)
-            driver_.print("error: " + escaped(refused));
-        schedule_.emplace(std::move(project.schedule));
-        collected_ = true;
-        return std::nullopt;
-    }
-
-    Failure import(const std::string &file, const calc::CalculatorWindow &window) {
-        const auto bytes = read_file(file);
-        if (!bytes) {
-            driver_.print("error: " + escaped("не удалось прочитать файл " + file));
-            return std::nullopt;
-        }
-        auto rooms = schedule::read_room_csv(*bytes, schedule_->separator());
-        if (const auto *error = std::get_if<schedule::CsvError>(&rooms)) {
-            driver_.print("error: line " + std::to_string(error->line) + ": " +
-                          escaped(error->text));
-            return std::nullopt;
-        }
-        std::vector<schedule::RoomRow> rows;
-        for (schedule::Room &room : std::get<std::vector<schedule::Room>>(rooms))
-            rows.emplace_back(std::move(room), *program_, window);
-        schedule_->add(std::move(rows));
-        collected_ = true;
-        return std::nullopt;
-    }
-
-    Failure export_csv(const std::string &file) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << schedule::schedule_csv(*schedule_);
-        out.close();
-        if (!out)
-            driver_.print("error: " + escaped("не удалось записать файл " + file));
         return std::nullopt;
     }
 
@@ -309,15 +336,41 @@ class Lines {
     }
 
     Driver &driver_;
-    // The room schedule of the scenario, from its first open; the program
-    // of the window open now; whether a row was taken, after which open
-    // may come again.
-    std::optional<schedule::Schedule> schedule_;
+    // The room schedule of the scenario, from its first open: the driver's,
+    // or else the lines' own; the program of the window open now; whether a
+    // row was taken, after which open may come again.
+    ScheduleCommands *schedule_ = nullptr;
+    std::unique_ptr<ScheduleCommands> own_schedule_;
     const programs::Program *program_ = nullptr;
     bool collected_ = false;
 };
 
 } // namespace
+
+std::unique_ptr<ScheduleCommands> model_schedule(char separator) {
+    return std::make_unique<ModelSchedule>(separator);
+}
+
+std::string unreadable_file_text(const std::string &file) {
+    return "не удалось прочитать файл " + file;
+}
+
+std::string csv_error_text(const schedule::CsvError &error) {
+    return "line " + std::to_string(error.line) + ": " + error.text;
+}
+
+bool takes_schedule(std::string_view scenario) {
+    while (!scenario.empty()) {
+        const auto end = scenario.find('\n');
+        std::string_view line = scenario.substr(0, end);
+        scenario = end == std::string_view::npos ? std::string_view() : scenario.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!skipped(line) && is_schedule_word(split(line).word))
+            return true;
+    }
+    return false;
+}
 
 int run_scenario(std::istream &in, std::ostream &err, std::string_view driver_name,
                  Driver &driver) {

@@ -1,18 +1,21 @@
 # Lays out the site in SITE_DIR (build time), beside the index's script, the
-# module and the fonts already there: the stylesheet, an icon and a page per
-# program of PROGRAMS ("|" between names), the index page with each
-# program's picture, and the service worker that keeps every file of the
-# site for working offline. A page's title and description are the
-# program's desktop entry's Name and Comment. A program's page holds the
-# stylesheet itself (its policy admits it by its digest) and gets the
-# window as it opens, written in by first_paint.mjs (run by NODE as
+# modules and the fonts already there: the stylesheet, an icon and a page per
+# program of PROGRAMS ("|" between names), the room schedule's page, the
+# index page with each page's picture, and the service worker that keeps
+# every file of the site for working offline. A page's title and
+# description are its desktop entry's Name and Comment. A program's page
+# holds the stylesheet itself (its policy admits it by its digest) and gets
+# the window as it opens, written in by first_paint.mjs (run by NODE as
 # FIRST_PAINT in headless Chromium), so that it is painted with the page
 # alone; its script (PAGE_SCRIPT, as calc.js, shared by the pages) is
-# loaded once that paint is drawn, and fetches the module and the fonts. Each program
-# is an app to install: its web app manifest (PROGRAM.webmanifest) names
-# it, its icons (the build draws the PNGs) and its colour, the first of its
-# icon. Last, COMPRESS (compress_site.mjs) writes each compressible file
-# of the site beside it as .br and .gz, for a server that sends them.
+# loaded once that paint is drawn, and fetches the module and the fonts.
+# Each program is an app to install: its web app manifest
+# (PROGRAM.webmanifest) names it, its icons (the build draws the PNGs) and
+# its colour, the first of its icon. The schedule's page holds its own
+# script (SCHEDULE_SCRIPT) and the stylesheet with the schedule's own
+# (schedule.css), which the programs' pages do not carry. Last, COMPRESS
+# (compress_site.mjs) writes each compressible file of the site beside it
+# as .br and .gz, for a server that sends them.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
 
@@ -135,6 +138,44 @@ foreach(program IN LISTS PROGRAMS)
     string(APPEND program_links
            "<li><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
 endforeach()
+# The room schedule's page, the index's last link: its own script and the
+# stylesheet with the schedule's, admitted by their own digests.
+function(write_schedule_page link_out)
+    set(program room_schedule)
+    desktop_entry(${program} Name title)
+    desktop_entry(${program} Comment comment)
+    file(READ ${SCHEDULE_SCRIPT} schedule_script)
+    file(READ ${web}/site/schedule.css schedule_style)
+    string(PREPEND schedule_style "${page_style}")
+    if(schedule_script MATCHES "</script" OR schedule_style MATCHES "</style")
+        message(FATAL_ERROR "The schedule's script or stylesheet would end its element early")
+    endif()
+    policy_digest(script_digest "${schedule_script}")
+    policy_digest(style_digest "${schedule_style}")
+    file(READ ${web}/site/room_schedule.html.in page)
+    string(CONFIGURE "${page}" page @ONLY)
+    string(REPLACE "<!--page style-->" "${schedule_style}" page "${page}")
+    string(REPLACE "<!--page script-->" "${schedule_script}" page "${page}")
+    file(WRITE ${SITE_DIR}/${program}.html "${page}")
+    file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
+    set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)
+    set(image "")
+    if(EXISTS ${picture})
+        file(COPY ${picture} DESTINATION ${SITE_DIR}/pictures)
+        file(READ ${picture} header LIMIT 24 HEX)
+        string(SUBSTRING "${header}" 32 8 width)
+        string(SUBSTRING "${header}" 40 8 height)
+        math(EXPR width "0x${width}")
+        math(EXPR height "0x${height}")
+        set(image "<img src=\"pictures/web-${program}.png\" width=\"${width}\" height=\"${height}\" loading=\"lazy\" alt=\"Страница «${title}»\">")
+    endif()
+    set(${link_out}
+        "<li class=\"schedule-link\"><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n"
+        PARENT_SCOPE)
+endfunction()
+write_schedule_page(schedule_link)
+string(APPEND program_links "${schedule_link}")
+
 list(GET PROGRAMS 0 site_icon)
 # The index holds the stylesheet too.
 file(READ ${web}/site/index.html.in index)

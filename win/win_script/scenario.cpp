@@ -6,6 +6,7 @@
 #include "message_loop.h"
 #include "real_input.h"
 #include "scenario_lines.h"
+#include "schedule_driver.h"
 #include "utf16.h"
 #include "win_message_box.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,20 +39,29 @@ constexpr DWORD quiet_time_at_open = 50;
 
 // The scenario's commands done with the mouse and the keyboard on the real
 // window, and what its controls show read back from them.
+// A scenario of the room schedule opens its windows from the real schedule
+// window (schedule_driver.h); the others open each window on its own, as
+// the calculator programs do.
 class RealWindowDriver : public scenario_lines::Driver {
   public:
-    explicit RealWindowDriver(Output &out)
-        : out_(out), watch_([this](const SeenBox &box) { print_box(box); }) {}
+    RealWindowDriver(Output &out, bool with_schedule)
+        : out_(out), watch_([this](const SeenBox &box) { print_box(box); }),
+          with_schedule_(with_schedule) {}
 
     ~RealWindowDriver() override {
         message_box_.set_view(nullptr);
-        view_.reset();
+        own_view_.reset();
+        schedule_.reset();
     }
 
     Failure open(const programs::Program &program, char separator) override {
-        window_ = program.make_window(separator, message_box_);
-        view_ = std::make_unique<win::FormWindow>(*window_);
-        message_box_.set_view(view_.get());
+        if (with_schedule_)
+            return open_from_schedule(program, separator);
+        own_window_ = program.make_window(separator, message_box_);
+        own_view_ = std::make_unique<win::FormWindow>(*own_window_);
+        window_ = own_window_.get();
+        view_ = own_view_.get();
+        message_box_.set_view(view_);
         view_->show();
         SetForegroundWindow(view_->handle());
         settle(quiet_time_at_open);
@@ -59,12 +70,17 @@ class RealWindowDriver : public scenario_lines::Driver {
 
     // The model of the real window: its variables, its sheet and its
     // regimes are no controls of the window.
-    const calc::CalculatorWindow *window() const override { return window_.get(); }
+    const calc::CalculatorWindow *window() const override { return window_; }
+
+    scenario_lines::ScheduleCommands *schedule_commands() override { return schedule_.get(); }
 
     Failure act(const Command &c, calc::ControlName control_name) override {
         const Control &control = window_->form().at(control_name);
         const std::string name(c.name);
         const HWND hwnd = view_->control(name);
+        // A hidden control takes neither typing nor a click.
+        if ((c.word == "type" || c.word == "click") && !shown(control, hwnd))
+            return name + " is hidden";
         if (c.word == "type")
             return type(name, hwnd, control.kind, c.text);
         if (c.word == "edit")
@@ -73,11 +89,8 @@ class RealWindowDriver : public scenario_lines::Driver {
             return leave(hwnd);
         if (c.word == "pick")
             return pick(name, hwnd, c.text);
-        if (c.word == "click") {
-            if (!shown(control, hwnd))
-                return name + " is hidden";
+        if (c.word == "click")
             return press_button(name, hwnd);
-        }
         if (c.word == "text") {
             print(name + ": " + escaped(win::utf8(win::window_text(hwnd))));
         } else if (c.word == "shown") {
@@ -93,8 +106,14 @@ class RealWindowDriver : public scenario_lines::Driver {
 
     void print(const std::string &line) override { out_.line(line); }
 
-    // The program's window, once the scenario has opened it.
+    // The program's window, once the scenario has opened it; the schedule's,
+    // its calculator window closed, where the scenario has a schedule.
     HWND window_handle() {
+        if (schedule_) {
+            schedule_->close_device();
+            settle();
+            return schedule_->view().handle();
+        }
         if (!view_)
             return nullptr;
         settle();
@@ -102,6 +121,22 @@ class RealWindowDriver : public scenario_lines::Driver {
     }
 
   private:
+    Failure open_from_schedule(const programs::Program &program, char separator) {
+        if (!schedule_)
+            schedule_ = std::make_unique<ScheduleOnWindow>(
+                separator,
+                [this](bool opened) { settle(opened ? quiet_time_at_open : quiet_time); },
+                watch_.window());
+        window_ = nullptr;
+        view_ = nullptr;
+        if (Failure failed = schedule_->open_device(program))
+            return failed;
+        window_ = &schedule_->device()->window();
+        view_ = &schedule_->device()->view();
+        settle(quiet_time_at_open);
+        return std::nullopt;
+    }
+
     // A click where the button can be seen, else Tab to it and Space.
     Failure press_button(const std::string &name, HWND button) {
         if (const auto point = visible_point(button)) {
@@ -283,25 +318,46 @@ class RealWindowDriver : public scenario_lines::Driver {
         MSG message;
         for (;;) {
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                win::dispatch_message(*view_, message);
+                dispatch(message);
             if (MsgWaitForMultipleObjectsEx(0, nullptr, quiet, QS_ALLINPUT & ~QS_TIMER,
                                             MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT)
                 return;
         }
     }
 
+    void dispatch(MSG &message) {
+        if (schedule_) {
+            schedule_->view().dispatch(message);
+        } else if (view_) {
+            win::dispatch_message(*view_, message);
+        } else {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
     Output &out_;
     BoxWatch watch_;
+    bool with_schedule_;
     win::WinMessageBox message_box_;
-    std::unique_ptr<calc::CalculatorWindow> window_;
-    std::unique_ptr<win::FormWindow> view_;
+    // The window open now and its view: the driver's own, or the
+    // schedule's calculator window.
+    calc::CalculatorWindow *window_ = nullptr;
+    win::FormWindow *view_ = nullptr;
+    std::unique_ptr<calc::CalculatorWindow> own_window_;
+    std::unique_ptr<win::FormWindow> own_view_;
+    std::unique_ptr<ScheduleOnWindow> schedule_;
 };
 
 } // namespace
 
 int run_scenario(std::istream &in, Output &out, std::ostream &err, const AtEnd &at_end) {
-    RealWindowDriver driver(out);
-    const int status = scenario_lines::run_scenario(in, err, "win_script", driver);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string scenario = text.str();
+    RealWindowDriver driver(out, scenario_lines::takes_schedule(scenario));
+    std::istringstream lines(scenario);
+    const int status = scenario_lines::run_scenario(lines, err, "win_script", driver);
     if (status != 0)
         return status;
     return at_end ? at_end(driver.window_handle()) : 0;
