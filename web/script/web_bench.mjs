@@ -1,7 +1,9 @@
 // The web edition's speed and weight, in one run in headless Chromium:
 // - the bytes each program page loads (everything: HTML, JS, WASM, CSS,
 //   fonts, icon), raw and gzip (-9);
-// - the time from navigation to the window drawn and ready, against a blank
+// - the time from navigation to the window painted (the page's first
+//   contentful paint: the copy of the window the page comes with) and to
+//   the window drawn and ready, against a blank
 //   page holding one <input>, the two interleaved, medians and their ratio:
 //   "cold", each load in a new browser context (nothing cached), and
 //   "warm", reloads in one context (files revalidated, the browser's caches
@@ -59,18 +61,25 @@ const median = (values) => {
 
 const steps = ['calc-module', 'calc-opened', 'calc-view', 'calc-drawn'];
 
-// In the page: the time of each step of the start, by name, once the last
-// is marked.
+// In the page: the time of each step of the start, by name, and of the
+// first contentful paint, once the last is marked and the paint told.
 function startMarks() {
   return new Promise((resolve) => {
-    const marks = () =>
-      Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]));
-    if (performance.getEntriesByName('calc-drawn').length > 0) return resolve(marks());
+    const marks = () => ({
+      ...Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])),
+      painted: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
+    });
+    // The blank page paints no content.
+    const window = document.getElementById('calculator') !== null;
+    const done = () =>
+      performance.getEntriesByName('calc-drawn').length > 0 &&
+      (!window || performance.getEntriesByName('first-contentful-paint').length > 0);
+    if (done()) return resolve(marks());
     new PerformanceObserver((list, observer) => {
-      if (list.getEntriesByName('calc-drawn').length === 0) return;
+      if (!done()) return;
       observer.disconnect();
       resolve(marks());
-    }).observe({ type: 'mark' });
+    }).observe({ entryTypes: ['mark', 'paint'] });
   });
 }
 
@@ -220,6 +229,7 @@ async function main(args) {
         warm: median(warm),
         warmBlank: median(warmBlank),
         steps: steps.map((step) => median(cold.map((m) => m[step]))),
+        painted: median(cold.map((m) => m.painted)),
         held: await press(browser, pressUrl, presses, heldMs),
         atOnce: await press(browser, pressUrl, presses, 0),
       });
@@ -238,10 +248,10 @@ async function main(args) {
     for (const r of rows)
       out(`${r.program.padEnd(14)} ${String(r.bytes.files).padStart(5)} ${kb(r.bytes.raw).padStart(7)} ${kb(r.bytes.gzip).padStart(8)}`);
     out('');
-    out('ready, ms      cold  blank  ratio   warm  blank  ratio   (cold steps: module opened view drawn)');
+    out('ready, ms   painted   cold  blank  ratio   warm  blank  ratio   (cold steps: module opened view drawn)');
     for (const r of rows)
       out(
-        `${r.program.padEnd(14)} ${ms(r.cold).padStart(5)} ${ms(r.coldBlank).padStart(6)} ${(r.cold / r.coldBlank).toFixed(2).padStart(6)}` +
+        `${r.program.padEnd(14)} ${ms(r.painted).padStart(6)} ${ms(r.cold).padStart(6)} ${ms(r.coldBlank).padStart(6)} ${(r.cold / r.coldBlank).toFixed(2).padStart(6)}` +
           ` ${ms(r.warm).padStart(6)} ${ms(r.warmBlank).padStart(6)} ${(r.warm / r.warmBlank).toFixed(2).padStart(6)}` +
           `   (${r.steps.map(ms).join(' ')})`,
       );

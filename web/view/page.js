@@ -43,7 +43,7 @@ function fail(error) {
 // The faces the window opens in: loaded while the module compiles (once
 // the copy of the window is painted, which the touch layout paints in
 // the system's face), so that they are ready as it opens.
-const preloadedFaces = ['11px "Calc Sans"', 'bold 11px "Calc Sans"', 'italic bold 11px "Calc Sans"'];
+const windowFaces = ['11px "Calc Sans"', 'bold 11px "Calc Sans"', 'italic bold 11px "Calc Sans"'];
 
 // The faces the window's controls use, loaded before any caption is
 // measured.
@@ -81,7 +81,7 @@ async function start() {
   // painted, so that nothing of them delays that paint.
   await firstPaint.painted();
   const loading = loadCalculators(fail);
-  for (const face of preloadedFaces) document.fonts.load(face);
+  for (const face of windowFaces) document.fonts.load(face);
   // The language's number format is looked up while the module compiles.
   const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
   // What the person did before a reload of the page is fed again as the

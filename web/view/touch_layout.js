@@ -62,12 +62,9 @@ export function touchPlaces(ordered, { frameOf, outputs = [], calculate = null }
       continue;
     }
     // A section: its frame's caption on the first row, its rows under it.
-    const start = next;
     for (const inner of line) place(inner);
-    places.get(line[0][0].name).end = next;
-    for (const inner of line.slice(1))
-      if (inner[0].kind === 'frame') places.get(inner[0].name).end = next;
-    places.get(line[0][0].name).row = start;
+    // Its frame, and any frame inside, runs on to the section's end.
+    for (const inner of line) if (inner[0].kind === 'frame') places.get(inner[0].name).end = next;
   }
   for (const control of ordered) {
     if (!stepped(control)) continue;
