@@ -335,6 +335,25 @@ TEST_F(ScheduleWindow, PrintedPagesRepeatTheHeadRowAndNumberThePages) {
     EXPECT_EQ(win_schedule::page_number(2, 5), L"Страница 2 из 5");
 }
 
+// Ctrl+P opens the system's print dialog, where there is a printer; under
+// a system without one a box says so. Closing what opens (Escape) prints
+// nothing and leaves the window as it was.
+TEST_F(ScheduleWindow, PrintingWithoutAPrinterOrCancelledLeavesTheWindow) {
+    add_rooms({{"Кухня", "150", "20"}});
+    SetFocus(rooms());
+    std::vector<std::wstring> titles;
+    ModalWatch watch(view_->handle(), [&](HWND window) {
+        titles.push_back(win::window_text(window));
+        send_key(VK_ESCAPE);
+    });
+    press('P', VK_CONTROL);
+    ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32770"});
+    EXPECT_TRUE(titles.front() == L"Print" || titles.front() == L"Печать")
+        << win::utf8(titles.front());
+    EXPECT_TRUE(IsWindowEnabled(view_->handle()));
+    EXPECT_EQ(row_count(), 1);
+}
+
 TEST_F(ScheduleWindow, RegimesShowEveryRoomAtTheSixRegimes) {
     add_rooms({{"Кухня", "150", "20"}, {"Холл", "200", "20"}});
     std::vector<std::string> first_row;
