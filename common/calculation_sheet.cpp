@@ -1,9 +1,13 @@
 #include "calculation_sheet.h"
 
+#include "html_text.h"
+
 #include "frame_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace calc {
@@ -61,34 +65,13 @@ void add_calculation(Sheet &sheet, const CalculatorWindow &pressed,
         sheet.push_back({Kind::result, {}, pressed.form().text(line)});
 }
 
-void append_escaped(std::string &html, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
 void append_cell(std::string &html, std::string_view tag, std::string_view attributes,
                  std::string_view text) {
     html += "<";
     html += tag;
     html += attributes;
     html += ">";
-    append_escaped(html, text);
+    append_html_escaped(html, text);
     html += "</";
     html += tag;
     html += ">";
@@ -107,10 +90,23 @@ Sheet calculation_sheet(const CalculatorWindow &window) {
     }
     add_device(sheet, *pressed, *record);
     add_calculation(sheet, *pressed, *record);
-    if (const auto results = results_at_regimes(*pressed)) {
-        const Sheet regimes = regimes_sheet(*results);
-        sheet.insert(sheet.end(), regimes.begin(), regimes.end());
-    }
+    const Sheet regimes = regimes_sheet(results_at_regimes(*pressed));
+    sheet.insert(sheet.end(), regimes.begin(), regimes.end());
+    return sheet;
+}
+
+std::string date_text(std::chrono::year_month_day date) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return text;
+}
+
+Sheet printed_sheet(Sheet sheet, std::chrono::year_month_day date) {
+    const auto title = std::find_if(sheet.begin(), sheet.end(),
+                                    [](const SheetLine &line) { return line.kind == Kind::title; });
+    const auto at = title == sheet.end() ? sheet.begin() : title + 1;
+    sheet.insert(at, entry("Дата", date_text(date)));
     return sheet;
 }
 
@@ -149,7 +145,7 @@ std::string sheet_html(const Sheet &sheet) {
             break;
         case Kind::result:
             html += "<td colspan=\"2\"><b>";
-            append_escaped(html, line.value);
+            append_html_escaped(html, line.value);
             html += "</b></td>";
             break;
         case Kind::entry:

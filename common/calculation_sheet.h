@@ -5,12 +5,14 @@
 // standard coolant regimes. Written from the window as it stood right after
 // its last press that gave a result; before such a press it says that
 // nothing has been calculated yet. As plain text lines and as an HTML table
-// for the clipboard and the printer.
+// for the clipboard and the printer; a printed sheet carries the date it is
+// printed on under its title.
 #pragma once
 
 #include "calculator_window.h"
 #include "coolant_regimes.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,13 @@ struct SheetLine {
 using Sheet = std::vector<SheetLine>;
 
 Sheet calculation_sheet(const CalculatorWindow &window);
+
+// A date as a Russian desktop writes it in short: dd.mm.yyyy.
+std::string date_text(std::chrono::year_month_day date);
+
+// The sheet as a view prints it: the entry "Дата" with the date of the print
+// right under its title.
+Sheet printed_sheet(Sheet sheet, std::chrono::year_month_day date);
 
 // The heading and one line a regime: the regimes part of the sheet, as the
 // regimes table copies it.

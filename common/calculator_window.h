@@ -58,11 +58,8 @@ class CalculatorWindow {
     // Runs once, when the window first becomes active.
     virtual void activate() = 0;
 
-    // The window as it stands, reporting through message_box. Transitional:
-    // nothing for a window that cannot be copied yet.
-    virtual std::unique_ptr<CalculatorWindow> copy(MessageBox & /*message_box*/) const {
-        return nullptr;
-    }
+    // The window as it stands, reporting through message_box.
+    virtual std::unique_ptr<CalculatorWindow> copy(MessageBox &message_box) const = 0;
 
     Form &form() { return form_; }
     const Form &form() const { return form_; }

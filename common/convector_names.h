@@ -34,4 +34,10 @@ inline constexpr std::array<ControlName, 14> convector_names{
     Combo1, Combo2,  Combo3,       Combo4,        Combo5,  Combo6, Label7,
     Label9, Sekchia, Cmd_sec_plus, Cmd_sec_minus, Label10, Label2, Text1};
 
+// The same controls by their role in the windows' rules.
+inline constexpr ControlName direction_list = Combo3;
+inline constexpr ControlName length_box = Sekchia;
+inline constexpr ControlName designation_label = Label10;
+inline constexpr ControlName required_output_box = Text1;
+
 } // namespace calc::convector_ctl

@@ -16,11 +16,9 @@ class KeptMessages : public MessageBox {
     std::vector<ShownMessage> messages;
 };
 
-std::optional<RegimeResult> result_at(const CalculatorWindow &window, const CoolantRegime &regime) {
+RegimeResult result_at(const CalculatorWindow &window, const CoolantRegime &regime) {
     KeptMessages kept;
     const std::unique_ptr<CalculatorWindow> copy = window.copy(kept);
-    if (!copy)
-        return std::nullopt;
     Form &form = copy->form();
     form.set_text(ctl::Label5, "");
     form.set_text(ctl::TxtTemp_max, regime.inlet);
@@ -32,14 +30,10 @@ std::optional<RegimeResult> result_at(const CalculatorWindow &window, const Cool
 
 } // namespace
 
-std::optional<std::vector<RegimeResult>> results_at_regimes(const CalculatorWindow &window) {
+std::vector<RegimeResult> results_at_regimes(const CalculatorWindow &window) {
     std::vector<RegimeResult> results;
-    for (const CoolantRegime &regime : coolant_regimes) {
-        auto result = result_at(window, regime);
-        if (!result)
-            return std::nullopt;
-        results.push_back(std::move(*result));
-    }
+    for (const CoolantRegime &regime : coolant_regimes)
+        results.push_back(result_at(window, regime));
     return results;
 }
 

@@ -42,9 +42,8 @@ struct RegimeResult {
     std::vector<ShownMessage> messages; // what the copy's events showed, in order
 };
 
-// One result a regime, in the order of coolant_regimes; nothing for a
-// window that cannot be copied.
-std::optional<std::vector<RegimeResult>> results_at_regimes(const CalculatorWindow &window);
+// One result a regime, in the order of coolant_regimes.
+std::vector<RegimeResult> results_at_regimes(const CalculatorWindow &window);
 
 // "90/70/20": inlet, outlet and air as the regime's line names them.
 std::string regime_name(const RegimeResult &result);

@@ -22,6 +22,14 @@ inline constexpr auto result_rows = result_controls(0);
 inline constexpr ControlName cmdRaschet = name_in(result_rows, "cmdRaschet");
 inline constexpr ControlName Label5 = name_in(result_rows, "Label5");
 
+// The same controls by their role.
+inline constexpr ControlName inlet_box = TxtTemp_max;
+inline constexpr ControlName outlet_box = TxtTemp_min;
+inline constexpr ControlName air_box = TxtTemp_voz;
+inline constexpr ControlName head_label = Lbl_Delta_T;
+inline constexpr ControlName calculate_button = cmdRaschet;
+inline constexpr ControlName result_line = Label5;
+
 // What every window of the suite has.
 inline constexpr std::array<ControlName, 6> frame_names{TxtTemp_max, TxtTemp_min, TxtTemp_voz,
                                                         Lbl_Delta_T, cmdRaschet,  Label5};

@@ -132,8 +132,13 @@ ShortestDigits shortest_digits(const std::string &text) {
     return d;
 }
 
-// As the C++ library writes a value in its shortest round-trip form.
+// As the C++ library writes a value in its shortest round-trip form; an
+// infinity or an undefined value has no digits and is written by name.
 std::string shortest_form(double value, const std::string &shortest) {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
     if (value == 0)
         return std::signbit(value) ? "-0" : "0";
     const std::string sign = value < 0 ? "-" : "";

@@ -49,7 +49,8 @@ std::string flow_text(float value, char separator);
 
 // The shortest text with a "." that reads back to the same value, in fixed
 // or exponent form, whichever is shorter (fixed on a tie; a whole number in
-// fixed form with all its digits): "60", "0.8133759", "1e+08", "-0".
+// fixed form with all its digits): "60", "0.8133759", "1e+08", "-0". An
+// infinity is "inf" or "-inf", an undefined value "nan".
 std::string shortest_text(float value);
 std::string shortest_text(double value);
 

@@ -37,19 +37,19 @@ void warn_of(CalculatorWindow &window, RadiatorRefusal refusal) {
 std::optional<RadiatorPressInput> read_radiator_boxes(CalculatorWindow &window,
                                                       std::string_view depth_field,
                                                       RadiatorPressInput input) {
-    const auto depth = read_int16_input(window, ctl::Tip, depth_field);
+    const auto depth = read_int16_input(window, radiator_ctl::Tip, depth_field);
     if (!depth)
         return std::nullopt;
-    const auto size = read_int16_input(window, ctl::Combo1, "Монтажный размер");
+    const auto size = read_int16_input(window, radiator_ctl::Combo1, "Монтажный размер");
     if (!size)
         return std::nullopt;
     input.depth = *depth;
     input.size = *size;
     const Form &form = window.form();
     if (input.direction == Direction::size) {
-        input.required_output = form.number(ctl::Sekchia);
+        input.required_output = form.number(radiator_ctl::Sekchia);
     } else {
-        const auto sections = read_int16_input(window, ctl::Sekchia, "Количество секций");
+        const auto sections = read_int16_input(window, radiator_ctl::Sekchia, "Количество секций");
         if (!sections)
             return std::nullopt;
         input.sections = *sections;
@@ -61,8 +61,8 @@ std::optional<RadiatorPressInput> read_radiator_boxes(CalculatorWindow &window,
 }
 
 std::string found_device_designation(const Form &form, std::int16_t sections) {
-    return form.text(ctl::Combo2) + " " + form.text(ctl::Tip) + "-" + form.text(ctl::Combo1) + "-" +
-           int16_text(sections);
+    return form.text(radiator_ctl::Combo2) + " " + form.text(radiator_ctl::Tip) + "-" +
+           form.text(radiator_ctl::Combo1) + "-" + int16_text(sections);
 }
 
 bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &result,
@@ -77,7 +77,7 @@ bool show_radiator_result(CalculatorWindow &window, const RadiatorPressResult &r
     form.set_text(ctl::Label5,
                   result_line(designation, result.output.corrected, window.separator()));
     if (write_flow_line)
-        form.set_text(ctl::Label8, flow_line(result.output.flow, window.separator()));
+        form.set_text(radiator_ctl::Label8, flow_line(result.output.flow, window.separator()));
     return true;
 }
 

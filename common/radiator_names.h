@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace calc::ctl {
+namespace calc::radiator_ctl {
 
 inline constexpr std::array<std::string_view, 11> radiator_controls{
     "Combo1",       "Combo2",        "Tip",    "Sekchia", "Cmd_sec_plus", "Cmd_sec_minus",
@@ -34,4 +34,15 @@ inline constexpr std::array<ControlName, 8> radiator_names{
 // list, the caption of the section box and the flow line.
 inline constexpr std::array<ControlName, 3> radiator_direction_names{Combo3, Label7, Label8};
 
-} // namespace calc::ctl
+// The same controls by their role in the windows' rules.
+inline constexpr ControlName size_list = Combo1;
+inline constexpr ControlName family_list = Combo2;
+inline constexpr ControlName depth_box = Tip;
+// The section count; in the search direction the required output.
+inline constexpr ControlName sections_box = Sekchia;
+inline constexpr ControlName required_output_box = Sekchia;
+inline constexpr ControlName direction_list = Combo3;
+inline constexpr ControlName sections_caption = Label7;
+inline constexpr ControlName flow_line = Label8;
+
+} // namespace calc::radiator_ctl

@@ -46,13 +46,13 @@ SectionalRadiatorWindow::steppers(const SectionalRadiatorFamily &family) {
     const std::string_view sections = family.sections_stepper_title;
     const std::string_view depth = family.depth_stepper_title;
     return {{
-        {ctl::Cmd_sec_minus, ctl::Sekchia, StepDirection::down, 1, &W::UpDown_sec_Min, 0,
-         "Секций не может быть меньше ", true, "", sections},
-        {ctl::Cmd_sec_plus, ctl::Sekchia, StepDirection::up, 1, &W::UpDown_sec_Max, 0,
-         "Секций не может быть больше ", true, "", sections},
-        {ctl::Cmd_tip_minus, ctl::Tip, StepDirection::down, 1, &W::UpDown_Tip_Min, 0,
-         "Тип прибора не может быть меньше ", true, "", depth},
-        {ctl::Cmd_tip_plus, ctl::Tip, StepDirection::up, 1, &W::UpDown_Tip_Max, 0,
+        {radiator_ctl::Cmd_sec_minus, radiator_ctl::Sekchia, StepDirection::down, 1,
+         &W::UpDown_sec_Min, 0, "Секций не может быть меньше ", true, "", sections},
+        {radiator_ctl::Cmd_sec_plus, radiator_ctl::Sekchia, StepDirection::up, 1,
+         &W::UpDown_sec_Max, 0, "Секций не может быть больше ", true, "", sections},
+        {radiator_ctl::Cmd_tip_minus, radiator_ctl::Tip, StepDirection::down, 1, &W::UpDown_Tip_Min,
+         0, "Тип прибора не может быть меньше ", true, "", depth},
+        {radiator_ctl::Cmd_tip_plus, radiator_ctl::Tip, StepDirection::up, 1, &W::UpDown_Tip_Max, 0,
          "Тип прибора не может быть больше ", true, "", depth},
     }};
 }
@@ -75,35 +75,35 @@ void SectionalRadiatorWindow::connect() {
     install_steppers(*this, steppers(family()));
     connect_temperature_boxes(*this, Delta_T);
     Form &f = form();
-    f.on_click(ctl::Combo1, [this] { size_picked(); });
-    f.on_click(ctl::Combo2, [this] { family_picked(); });
+    f.on_click(radiator_ctl::Combo1, [this] { size_picked(); });
+    f.on_click(radiator_ctl::Combo2, [this] { family_picked(); });
     if (program_->has_direction)
-        f.on_click(ctl::Combo3, [this] { direction_picked(); });
-    f.on_change(ctl::Sekchia, [this] { sections_changed(); });
-    f.on_leave(ctl::Sekchia, [this] { sections_left(); });
-    f.on_change(ctl::Tip, [this] { depth_changed(); });
+        f.on_click(radiator_ctl::Combo3, [this] { direction_picked(); });
+    f.on_change(radiator_ctl::Sekchia, [this] { sections_changed(); });
+    f.on_leave(radiator_ctl::Sekchia, [this] { sections_left(); });
+    f.on_change(radiator_ctl::Tip, [this] { depth_changed(); });
     connect_press([this] { return press(); });
 }
 
 void SectionalRadiatorWindow::activate() {
     Form &f = form();
     static_cast<RadiatorBounds &>(*this) = program_->bounds;
-    f.set_text(ctl::Cmd_sec_minus, minus_caption);
-    f.set_text(ctl::Cmd_tip_minus, minus_caption);
-    f.set_text(ctl::Tip, int16_text(UpDown_Tip_Min));
+    f.set_text(radiator_ctl::Cmd_sec_minus, minus_caption);
+    f.set_text(radiator_ctl::Cmd_tip_minus, minus_caption);
+    f.set_text(radiator_ctl::Tip, int16_text(UpDown_Tip_Min));
     if (program_->has_direction) {
         for (std::string_view direction : directions)
-            f.add_item(ctl::Combo3, direction);
-        f.set_text(ctl::Combo3, directions.front());
+            f.add_item(radiator_ctl::Combo3, direction);
+        f.set_text(radiator_ctl::Combo3, directions.front());
         Napr_rasch = Direction::output;
     }
-    fill_list(ctl::Combo2, family().families);
-    fill_list(ctl::Combo1, family().sizes);
+    fill_list(radiator_ctl::Combo2, family().families);
+    fill_list(radiator_ctl::Combo1, family().sizes);
     if (family().size_caption)
         f.set_text(family().size_caption->label, family().size_caption->text);
     if (program_->has_direction)
-        f.set_text(ctl::Label7, sections_caption);
-    f.set_text(ctl::Sekchia, int16_text(UpDown_sec_Min));
+        f.set_text(radiator_ctl::Label7, sections_caption);
+    f.set_text(radiator_ctl::Sekchia, int16_text(UpDown_sec_Min));
     update_temperature_head(*this, Delta_T);
     update_output_designation();
 }
@@ -122,7 +122,7 @@ void SectionalRadiatorWindow::fill_list(ControlName list,
 // The catalogue and the bounds follow the chosen entry of Combo2, never its
 // text.
 std::int16_t SectionalRadiatorWindow::chosen_family() const {
-    return static_cast<std::int16_t>(form().at(ctl::Combo2).index);
+    return static_cast<std::int16_t>(form().at(radiator_ctl::Combo2).index);
 }
 
 void SectionalRadiatorWindow::update_output_designation() {
@@ -141,8 +141,8 @@ void SectionalRadiatorWindow::update_designation_of_direction() {
 // output.
 bool SectionalRadiatorWindow::show_max_output_hint(double margin) {
     const Form &f = form();
-    const auto depth = round_to_int16(f.number(ctl::Tip));
-    const auto size = round_to_int16(f.number(ctl::Combo1));
+    const auto depth = round_to_int16(f.number(radiator_ctl::Tip));
+    const auto size = round_to_int16(f.number(radiator_ctl::Combo1));
     std::optional<float> q;
     if (depth && size) {
         const CoolantTemperatures t = read_coolant_temperatures(f);
@@ -156,7 +156,8 @@ bool SectionalRadiatorWindow::show_max_output_hint(double margin) {
 }
 
 void SectionalRadiatorWindow::write_hint(bool computed, double margin) {
-    form().set_text(ctl::Sekchia, computed ? output_hint(Q_rasch007, margin, separator()) : "");
+    form().set_text(radiator_ctl::Sekchia,
+                    computed ? output_hint(Q_rasch007, margin, separator()) : "");
 }
 
 void SectionalRadiatorWindow::size_picked() {
@@ -171,13 +172,13 @@ void SectionalRadiatorWindow::family_picked() {
     if (family().family_pick != FamilyPick::leaves_first_size_and_limits)
         return;
     Form &f = form();
-    if (f.at(ctl::Combo1).index == 0 && chosen_family() > 0)
-        f.choose_index(ctl::Combo1, 1);
+    if (f.at(radiator_ctl::Combo1).index == 0 && chosen_family() > 0)
+        f.choose_index(radiator_ctl::Combo1, 1);
     size_picked();
 }
 
 void SectionalRadiatorWindow::direction_picked() {
-    Napr_rasch = direction_of_index(form().at(ctl::Combo3).index);
+    Napr_rasch = direction_of_index(form().at(radiator_ctl::Combo3).index);
     switch_direction(form(), Napr_rasch, UpDown_sec_Min, Pribor,
                      [this] { show_max_output_hint(family().hint_margin); });
 }
@@ -208,11 +209,11 @@ void SectionalRadiatorWindow::sections_left() {
 
 void SectionalRadiatorWindow::check_section_count() {
     Form &f = form();
-    if (f.number(ctl::Sekchia) > UpDown_sec_Max) {
+    if (f.number(radiator_ctl::Sekchia) > UpDown_sec_Max) {
         message("Конструкция прибора не допускает количество секций больше " +
                     int16_text(UpDown_sec_Max),
                 information_icon, "Ограничение количества секций прибора");
-        f.set_text(ctl::Sekchia, int16_text(UpDown_sec_Max));
+        f.set_text(radiator_ctl::Sekchia, int16_text(UpDown_sec_Max));
     }
 }
 
@@ -230,15 +231,15 @@ void SectionalRadiatorWindow::depth_changed() {
 // it reads, not rounded, and exactly 600 mm takes neither check by size.
 void SectionalRadiatorWindow::limit_typed_depth() {
     Form &f = form();
-    const auto depth = [&f] { return f.number(ctl::Tip); };
-    const auto size = [&f] { return f.number(ctl::Combo1); };
+    const auto depth = [&f] { return f.number(radiator_ctl::Tip); };
+    const auto size = [&f] { return f.number(radiator_ctl::Combo1); };
     const bool by_size = program_->depth_limit == DepthLimit::by_size;
     if (depth() > 5 && (!by_size || size() < 600)) {
         message("Конструкция прибора не допускает количество колонок по глубине больше 5", no_icon);
-        f.set_text(ctl::Tip, "5");
+        f.set_text(radiator_ctl::Tip, "5");
     }
     if (by_size && depth() > 3 && size() > 600 && size() <= 2000)
-        f.set_text(ctl::Tip, "3");
+        f.set_text(radiator_ctl::Tip, "3");
 }
 
 bool SectionalRadiatorWindow::press() {
@@ -255,8 +256,8 @@ bool SectionalRadiatorWindow::press() {
     const std::string designation = search ? found_device_designation(form(), r.sections) : Pribor;
     if (!show_radiator_result(*this, r, designation, flow_line))
         return false;
-    last_result =
-        RadiatorPressRecord{r, flow_line, designation, search ? form().text(ctl::Sekchia) : ""};
+    last_result = RadiatorPressRecord{r, flow_line, designation,
+                                      search ? form().text(radiator_ctl::Sekchia) : ""};
     return true;
 }
 
@@ -271,7 +272,7 @@ std::optional<CalculationRecord> SectionalRadiatorWindow::last_calculation() con
         last_result->result.output.output,
         last_result->result.output.flow};
     if (last_result->wrote_flow_line)
-        record.lines.push_back(ctl::Label8);
+        record.lines.push_back(radiator_ctl::Label8);
     return record;
 }
 

@@ -30,10 +30,10 @@ QString interface_family() {
     return QStringLiteral("Sans Serif");
 }
 
-QFont control_font(const calc::Font &font, const QString &family) {
+QFont control_font(const calc::Font &font, const QString &family, double shrink) {
     QFont qt_font(family);
     qt_font.setStyleHint(QFont::SansSerif);
-    qt_font.setPointSizeF(font.points);
+    qt_font.setPointSizeF(font.points * shrink);
     // Each attribute is set, so that none is taken from a bold frame around.
     qt_font.setBold(font.bold);
     qt_font.setItalic(font.italic);

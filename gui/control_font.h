@@ -18,9 +18,11 @@ std::span<const char *const> interface_families();
 // The first of the interface families that the system has.
 QString interface_family();
 
-// The font of a control in the family the window uses. Its texts are drawn
-// without shaping: Cyrillic, Latin, digits and signs need none, and the
-// windows the programs come from drew them without kerning too.
-QFont control_font(const calc::Font &font, const QString &family);
+// The font of a control in the family the window uses, its size times
+// shrink (a window drawn smaller to fit a small screen has its fonts
+// shrunk alike). Its texts are drawn without shaping: Cyrillic, Latin,
+// digits and signs need none, and the windows the programs come from drew
+// them without kerning too.
+QFont control_font(const calc::Font &font, const QString &family, double shrink = 1.0);
 
 } // namespace gui

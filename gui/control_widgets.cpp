@@ -1,7 +1,6 @@
 #include "control_widgets.h"
 
 #include "caption_fit.h"
-#include "control_font.h"
 #include "line_widget.h"
 #include "list_box.h"
 #include "push_button.h"
@@ -64,12 +63,12 @@ QWidget *make_widget(const calc::Control &control, QWidget *parent) {
 
 } // namespace
 
-QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QString &family) {
+QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QFont &font) {
     QWidget *widget = make_widget(control, parent);
     // Found by its control's name; the accessible name is the caption (a
     // box's or list's that of the label that names it).
     widget->setObjectName(QString::fromStdString(control.name));
-    widget->setFont(control_font(control.font, family));
+    widget->setFont(font);
     return widget;
 }
 

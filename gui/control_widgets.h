@@ -6,13 +6,13 @@
 
 #include "form.h"
 
-#include <QString>
+#include <QFont>
 #include <QWidget>
 
 namespace gui {
 
 // A new widget for a control other than the window, inside parent, named
-// after the control.
-QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QString &family);
+// after the control, drawn in its font (control_font).
+QWidget *make_control_widget(const calc::Control &control, QWidget *parent, const QFont &font);
 
 } // namespace gui

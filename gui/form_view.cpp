@@ -9,10 +9,13 @@
 #include "frame_names.h"
 #include "frames.h"
 #include "line_widget.h"
+#include "list_accessible.h"
 #include "list_sync.h"
 #include "list_wheel.h"
 #include "naming_label.h"
+#include "screen_fit.h"
 #include "stacking.h"
+#include "stepper_name.h"
 #include "tab_order.h"
 #include "title_room.h"
 #include "title_width.h"
@@ -57,6 +60,19 @@ double screen_dots_per_inch() {
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
+// The screen's dots per inch, or fewer where the window with its frame
+// would not fit the screen's free area at them.
+double window_dots_per_inch(const calc::Form &form, const view_geometry::FrameMargins &frame) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return screen_dots_per_inch();
+    const Control &window = form.at(form.window_name());
+    const QRect area = screen->availableGeometry();
+    return view_geometry::fitting_dots_per_inch(screen->logicalDotsPerInch(), window.place.width,
+                                                window.place.height, frame, area.width(),
+                                                area.height());
+}
+
 QString qt_text(const std::string &text) {
     return QString::fromStdString(text);
 }
@@ -64,22 +80,24 @@ QString qt_text(const std::string &text) {
 } // namespace
 
 FormView::FormView(calc::CalculatorWindow &window, QWidget *parent)
-    : QWidget(parent), window_(window), scale_(screen_dots_per_inch()),
-      family_(interface_family()) {
+    : QWidget(parent), window_(window), frame_(view_geometry::reckoned_frame(title_line_height())),
+      dots_per_inch_(window_dots_per_inch(window.form(), frame_)), scale_(dots_per_inch_),
+      shrink_(dots_per_inch_ / screen_dots_per_inch()), family_(interface_family()) {
     setPalette(window_palette());
-    setFont(control_font(calc::default_font, family_));
+    setFont(control_font(calc::default_font, family_, shrink_));
     // A click on the window between its controls takes the focus from the
     // field the person was in, as a click on a control does.
     setFocusPolicy(Qt::ClickFocus);
     // The drop-down lists open in windows of their own, which take the
     // application's font rather than the window's.
     QApplication::setFont(font());
+    use_list_accessibility();
 
     create_widgets();
     set_tab_order();
     add_window_keys();
     sync();
-    place_on_screen();
+    place_on_screen(0);
 }
 
 FormView::~FormView() {
@@ -118,7 +136,7 @@ void FormView::create(std::size_t index) {
     const Control &control = window_.form().controls()[index];
     const std::string_view frame = view_geometry::frame_of(window_.form(), control);
     QWidget *parent = frame.empty() ? this : widget(frame);
-    QWidget *w = make_control_widget(control, parent, family_);
+    QWidget *w = make_control_widget(control, parent, control_font(control.font, family_, shrink_));
     // Frames, pictures and the labels inside them have fills of their own;
     // the rest takes the window's palette.
     if (const view_geometry::ControlColours colours =
@@ -221,15 +239,17 @@ void FormView::sync() {
 void FormView::place_label(QLabel &label, const Control &control) {
     QRect rect = rect_of(control);
     const int right = view_geometry::free_right(window_.form(), control, container_of(control));
-    rect.setWidth(captions_.fit(label, control_font(control.font, family_), rect.size(),
+    rect.setWidth(captions_.fit(label, control_font(control.font, family_, shrink_), rect.size(),
                                 pixels(right) - rect.left(), control.align));
     if (label.geometry() != rect)
         label.setGeometry(rect);
 }
 
-// The table's place, within the screen's free area; a table without a place
-// leaves it to the desktop.
-void FormView::place_on_screen() {
+// The table's place, within the screen's free area with the window's
+// frame, and for a later copy of the program copy steps of a title bar's
+// height down and to the right of it; a table without a place leaves it to
+// the desktop.
+void FormView::place_on_screen(int copy) {
     const Control &form = window_.form().at(window_.form().window_name());
     if (form.place.left == -1 || form.place.top == -1)
         return;
@@ -240,8 +260,13 @@ void FormView::place_on_screen() {
         return;
     }
     const QRect area = on->availableGeometry();
-    const view_geometry::PixelPoint place = view_geometry::window_place(
-        wanted, width(), height(), {area.left(), area.top(), area.width(), area.height()});
+    const view_geometry::PixelRect free{area.left(), area.top(), area.width(), area.height()};
+    const int outer_width = width() + frame_.left + frame_.right;
+    const int outer_height = height() + frame_.top + frame_.bottom;
+    const view_geometry::PixelPoint first =
+        view_geometry::window_place(wanted, outer_width, outer_height, free);
+    const view_geometry::PixelPoint place =
+        view_geometry::copy_place(first, copy, frame_.top, outer_width, outer_height, free);
     move(place.left, place.top);
 }
 
@@ -254,7 +279,8 @@ QSize FormView::window_size(const Control &window) {
         title_width_ = title_bar_width(caption);
     }
     const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screen_width = on ? on->availableGeometry().width() : title_width_;
+    const int screen_width =
+        on ? on->availableGeometry().width() - frame_.left - frame_.right : title_width_;
     return {view_geometry::window_width(pixels(window.place.width), title_width_, screen_width),
             pixels(window.place.height)};
 }
@@ -273,6 +299,8 @@ void FormView::sync_item(const Item &it) {
         return; // the window's place on the screen is the user's after it opens
     case ControlKind::Label: {
         auto *label = static_cast<QLabel *>(w);
+        // A label with no accessible name of its own tells the reader its
+        // new text (NameChanged), the result line after a press among them.
         if (label->text() != text)
             label->setText(text);
         place_label(*label, control);
@@ -298,6 +326,7 @@ void FormView::sync_item(const Item &it) {
             button->setText(text);
         if (control.kind == ControlKind::CheckBox && button->isChecked() != control.ticked)
             button->setChecked(control.ticked);
+        name_stepper(*button, control);
         break;
     }
     case ControlKind::Frame:
@@ -320,8 +349,18 @@ void FormView::sync_item(const Item &it) {
         w->setVisible(control.visible);
 }
 
+// A screen reader says what a stepper does to its box, in the words of the
+// box's label; a stepper whose box holds no count keeps the name it had
+// (it is hidden then).
+void FormView::name_stepper(QAbstractButton &button, const Control &control) {
+    const std::optional<std::string> spoken = view_geometry::stepper_name(window_.form(), control);
+    if (spoken && button.accessibleName() != qt_text(*spoken))
+        button.setAccessibleName(qt_text(*spoken));
+}
+
 // A screen reader says the caption of the label that names a box or list
-// (the label tells it as its buddy), as the caption stands now.
+// (the label tells it as its buddy), as the caption stands now; a list's
+// field, which takes the list's focus, is named so too.
 void FormView::name_for_people(const Item &it, const Control &control) {
     const std::optional<std::size_t> label = view_geometry::naming_label(window_.form(), control);
     if (!label)
@@ -333,6 +372,9 @@ void FormView::name_for_people(const Item &it, const Control &control) {
     const QString name = qt_text(window_.form().controls()[*label].text);
     if (it.widget->accessibleName() != name)
         it.widget->setAccessibleName(name);
+    if (auto *list = qobject_cast<QComboBox *>(it.widget);
+        list && list->lineEdit() && list->lineEdit()->accessibleName() != name)
+        list->lineEdit()->setAccessibleName(name);
 }
 
 void FormView::showEvent(QShowEvent *event) {

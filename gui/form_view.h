@@ -4,14 +4,17 @@
 // as the end of that edit, picks and clicks. The view keeps no state of the
 // program: after every handled user action it brings all widgets back in
 // line with the model. Where widgets stand, lie and take the focus, how
-// much room a caption has, which label names a box and which colours a
-// window has is the toolkit-free geometry of view_geometry/: the window is
-// drawn alike under any desktop theme. Escape, Ctrl+Q and Ctrl+W close the
-// window; F1 opens the «О программе» box.
+// much room a caption has, which label names a box, what a screen reader
+// says for a stepper and which colours a window has is the toolkit-free
+// geometry of view_geometry/: the window is drawn alike under any desktop
+// theme, and smaller, all of it alike, where it would not fit the screen's
+// free area. Escape, Ctrl+Q and Ctrl+W close the window; F1 opens the
+// «О программе» box.
 #pragma once
 
 #include "calculator_window.h"
 #include "caption_font.h"
+#include "screen_fit.h"
 #include "twip_scale.h"
 
 #include <QRect>
@@ -26,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
@@ -49,6 +53,11 @@ class FormView : public QWidget {
     // The window's activation handling has run already (it is a copy of a
     // window that was shown): showing the view runs it no more.
     void take_as_activated() { activated_ = true; }
+
+    // Opens the window as the copy-th copy of its program that runs (0 the
+    // first): a title bar's height lower and further right than the copy
+    // before it, within the screen's free area.
+    void place_as_copy(int copy) { place_on_screen(copy); }
 
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
@@ -79,9 +88,10 @@ class FormView : public QWidget {
     void set_tab_order();
     void add_window_keys();
     void sync_item(const Item &item);
-    void place_on_screen();
+    void place_on_screen(int copy);
     QSize window_size(const calc::Control &window);
     void name_for_people(const Item &item, const calc::Control &control);
+    void name_stepper(QAbstractButton &button, const calc::Control &control);
     void place_label(QLabel &label, const calc::Control &control);
     const calc::Control *container_of(const calc::Control &control) const;
     QRect rect_of(const calc::Control &control) const;
@@ -95,8 +105,13 @@ class FormView : public QWidget {
     }
 
     calc::CalculatorWindow &window_;
-    std::vector<Item> items_; // one a control, in the table's order
+    std::vector<Item> items_;           // one a control, in the table's order
+    view_geometry::FrameMargins frame_; // the window manager's, as reckoned
+    // The window is drawn at fewer dots per inch than the screen's where it
+    // would not fit the screen's free area, its fonts shrunk alike.
+    double dots_per_inch_;
     view_geometry::TwipScale scale_;
+    double shrink_;
     QString family_;
     CaptionFitter captions_;
     QString titled_;      // the caption title_width_ was measured for

@@ -4,6 +4,7 @@
 #include "font_setup.h"
 #include "form_view.h"
 #include "frame_picture.h"
+#include "program_copy.h"
 #include "program_icon.h"
 #include "qt_message_box.h"
 #include "qt_translations.h"
@@ -43,7 +44,11 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
     QtMessageBox message_box;
     const std::unique_ptr<calc::CalculatorWindow> window =
         program.make_window(system_decimal_separator(), message_box);
+    // A second copy of the program opens lower and further right than the
+    // first, and so on.
+    const ProgramCopy copy(program.name);
     FormView view(*window);
+    view.place_as_copy(copy.number());
     view.set_summary(
         QString::fromUtf8(program.summary.data(), static_cast<qsizetype>(program.summary.size())));
     new SheetActions(view, *window); // the view owns it

@@ -140,10 +140,7 @@ void SheetActions::copy_sheet() {
 }
 
 void SheetActions::show_regimes() {
-    auto results = calc::results_at_regimes(window_);
-    if (!results)
-        return;
-    RegimesDialog dialog(std::move(*results), view_.font(), &view_);
+    RegimesDialog dialog(calc::results_at_regimes(window_), view_.font(), &view_);
     dialog.setPalette(view_.palette());
     dialog.exec();
 }

@@ -1,6 +1,7 @@
 #include "sheet_output.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
@@ -14,6 +15,12 @@ constexpr double printed_points = 10;
 QString html_document(const calc::Sheet &sheet) {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") +
            QString::fromStdString(calc::sheet_html(sheet)) + QStringLiteral("</body></html>");
+}
+
+std::chrono::year_month_day today() {
+    const QDate date = QDate::currentDate();
+    return {std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
+            std::chrono::day(static_cast<unsigned>(date.day()))};
 }
 
 } // namespace
@@ -30,7 +37,7 @@ void print_sheet(QPrinter &printer, const calc::Sheet &sheet, const QString &fam
     QFont font(family);
     font.setPointSizeF(printed_points);
     document.setDefaultFont(font);
-    document.setHtml(html_document(sheet));
+    document.setHtml(html_document(calc::printed_sheet(sheet, today())));
     document.print(&printer);
 }
 

@@ -12,7 +12,8 @@ namespace gui {
 
 void put_on_clipboard(const calc::Sheet &sheet);
 
-// The sheet's table on the printer's pages, in the window's font family.
+// The sheet's table on the printer's pages, in the window's font family,
+// with the day's date under its title.
 void print_sheet(QPrinter &printer, const calc::Sheet &sheet, const QString &family);
 
 } // namespace gui

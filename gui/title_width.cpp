@@ -26,14 +26,22 @@ int screen_width_of(const QWidget &widget) {
     return screen ? screen->availableGeometry().width() : 1024;
 }
 
+QFontMetrics title_metrics() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setFamily(QGuiApplication::font().family());
+    return QFontMetrics(font);
+}
+
 } // namespace
 
 int title_bar_width(const QString &caption) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setFamily(QGuiApplication::font().family());
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics = title_metrics();
     return view_geometry::title_bar_width(metrics.horizontalAdvance(caption),
                                           metrics.lineSpacing());
+}
+
+int title_line_height() {
+    return title_metrics().lineSpacing();
 }
 
 void widen_for_title(QMessageBox &box) {

@@ -13,6 +13,10 @@ namespace gui {
 
 int title_bar_width(const QString &caption);
 
+// Pixels between the lines of that font: the frame a window manager draws
+// is reckoned by it (view_geometry::reckoned_frame).
+int title_line_height();
+
 // Before the box is shown: at least as wide as its title needs, as far as
 // Qt lets a message box grow on its screen (a box made wider would have
 // its text broken anywhere).

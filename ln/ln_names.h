@@ -9,9 +9,9 @@
 namespace ln {
 
 static_assert(calc::has_controls(ln_calc_controls, calc::ctl::frame_names));
-static_assert(calc::has_controls(ln_calc_controls, calc::ctl::radiator_names));
-static_assert(calc::has_controls(ln_calc_controls, calc::ctl::radiator_direction_names));
+static_assert(calc::has_controls(ln_calc_controls, calc::radiator_ctl::radiator_names));
+static_assert(calc::has_controls(ln_calc_controls, calc::radiator_ctl::radiator_direction_names));
 static_assert(calc::has_controls(ln_calc_v2_controls, calc::ctl::frame_names));
-static_assert(calc::has_controls(ln_calc_v2_controls, calc::ctl::radiator_names));
+static_assert(calc::has_controls(ln_calc_v2_controls, calc::radiator_ctl::radiator_names));
 
 } // namespace ln

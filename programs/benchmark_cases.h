@@ -30,11 +30,13 @@ constexpr std::array<FormStep, 2> to_search(calc::ControlName direction_list,
     return {{in_search(direction_list), {type, required_output, "1000"}}};
 }
 
-inline constexpr auto ln_calc_to_search = to_search(calc::ctl::Combo3, calc::ctl::Sekchia);
-inline constexpr std::array ln_calc_chain_setup{in_search(calc::ctl::Combo3)};
+inline constexpr auto ln_calc_to_search =
+    to_search(calc::radiator_ctl::Combo3, calc::radiator_ctl::Sekchia);
+inline constexpr std::array ln_calc_chain_setup{in_search(calc::radiator_ctl::Combo3)};
 
-inline constexpr auto lidorna_calc_to_search = to_search(calc::ctl::Combo3, calc::ctl::Sekchia);
-inline constexpr std::array lidorna_calc_chain_setup{in_search(calc::ctl::Combo3)};
+inline constexpr auto lidorna_calc_to_search =
+    to_search(calc::radiator_ctl::Combo3, calc::radiator_ctl::Sekchia);
+inline constexpr std::array lidorna_calc_chain_setup{in_search(calc::radiator_ctl::Combo3)};
 
 inline constexpr auto melot_calc_to_search =
     to_search(calc::convector_ctl::Combo3, calc::convector_ctl::Text1);

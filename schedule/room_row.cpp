@@ -11,10 +11,7 @@ class QuietBox : public calc::MessageBox {
 };
 
 std::unique_ptr<calc::CalculatorWindow> kept_copy(const calc::CalculatorWindow &window) {
-    std::unique_ptr<calc::CalculatorWindow> copy = window.copy(quiet_box());
-    if (!copy)
-        throw std::invalid_argument("the window cannot be copied");
-    return copy;
+    return window.copy(quiet_box());
 }
 
 } // namespace

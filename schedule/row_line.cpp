@@ -23,10 +23,10 @@ struct RequiredOutputBox {
 };
 
 constexpr std::array<RequiredOutputBox, 4> required_output_boxes{{
-    {"ln_calc", calc::ctl::Sekchia},
-    {"lidorna_calc", calc::ctl::Sekchia},
-    {"melot_calc", calc::convector_ctl::Text1},
-    {"tilvar_calc", calc::convector_ctl::Text1},
+    {"ln_calc", calc::radiator_ctl::required_output_box},
+    {"lidorna_calc", calc::radiator_ctl::required_output_box},
+    {"melot_calc", calc::convector_ctl::required_output_box},
+    {"tilvar_calc", calc::convector_ctl::required_output_box},
 }};
 
 std::optional<calc::ControlName> required_output_box(std::string_view program) {
@@ -110,16 +110,16 @@ RowLine press_row(const RoomRow &row, std::string_view inlet, std::string_view o
     KeptMessages kept;
     const std::unique_ptr<calc::CalculatorWindow> copy = row.device().copy(kept);
     calc::Form &form = copy->form();
-    form.set_text(calc::ctl::Label5, "");
-    form.type(calc::ctl::TxtTemp_max, inlet);
-    form.type(calc::ctl::TxtTemp_min, outlet);
-    form.type(calc::ctl::TxtTemp_voz, row.room().air);
+    form.set_text(calc::ctl::result_line, "");
+    form.type(calc::ctl::inlet_box, inlet);
+    form.type(calc::ctl::outlet_box, outlet);
+    form.type(calc::ctl::air_box, row.room().air);
     if (const auto box = required_output_box(row.program().name); box && in_search(*copy))
         form.type(*box, row.room().loss);
-    form.click(calc::ctl::cmdRaschet);
+    form.click(calc::ctl::calculate_button);
 
     RowLine line;
-    line.result = form.text(calc::ctl::Label5);
+    line.result = form.text(calc::ctl::result_line);
     line.messages = std::move(kept.messages);
     line.loss = calc::read_typed_number(row.room().loss, copy->separator());
     read_result(line);

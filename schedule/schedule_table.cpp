@@ -1,34 +1,22 @@
 #include "schedule_table.h"
 
+#include "html_text.h"
 #include "number_text.h"
 
 namespace schedule {
 namespace {
 
+// A line feed inside a text is a line break of its cell.
 std::string html_escaped(std::string_view text) {
     std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\n':
-            out += "<br>";
-            break;
-        default:
-            out += c;
-        }
+    for (std::size_t from = 0;;) {
+        const std::size_t feed = text.find('\n', from);
+        calc::append_html_escaped(out, text.substr(from, feed - from));
+        if (feed == std::string_view::npos)
+            return out;
+        out += "<br>";
+        from = feed + 1;
     }
-    return out;
 }
 
 // A cell of the plain lines holds no tab or line end.

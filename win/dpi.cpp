@@ -31,15 +31,20 @@ unsigned window_dpi(HWND window) {
     return system_dpi();
 }
 
-SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi,
-                 bool menu) {
+RECT frame_margins(DWORD style, DWORD ex_style, unsigned dpi, bool menu) {
     static const auto adjust_for_dpi = user32_function<AdjustForDpi>("AdjustWindowRectExForDpi");
-    RECT rect{0, 0, client_width, client_height};
+    RECT rect{0, 0, 0, 0};
     if (adjust_for_dpi)
         adjust_for_dpi(&rect, style, menu, ex_style, dpi);
     else
         AdjustWindowRectEx(&rect, style, menu, ex_style);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    return {-rect.left, -rect.top, rect.right, rect.bottom};
+}
+
+SIZE window_size(DWORD style, DWORD ex_style, int client_width, int client_height, unsigned dpi,
+                 bool menu) {
+    const RECT frame = frame_margins(style, ex_style, dpi, menu);
+    return {client_width + frame.left + frame.right, client_height + frame.top + frame.bottom};
 }
 
 } // namespace win

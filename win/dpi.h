@@ -11,6 +11,10 @@ namespace win {
 // The DPI of the window's monitor, or the system's before there is a window.
 unsigned window_dpi(HWND window = nullptr);
 
+// How far the frame and caption of a window of the style reach beyond its
+// client area on each side at the DPI.
+RECT frame_margins(DWORD style, DWORD ex_style, unsigned dpi, bool menu = false);
+
 // The size of a window whose client area is client_width x client_height
 // pixels, with the frame and caption of its style at the DPI, and a menu
 // bar of one line where it has one.

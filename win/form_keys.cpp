@@ -77,7 +77,7 @@ bool FormWindow::dropped_down(HWND focus) const {
 
 void FormWindow::show_about() {
     const calc::Form &form = window_.form();
-    const std::string text = calc::about_text(program_name_, CALC_VERSION, program_summary_,
+    const std::string text = calc::about_text(program_caption_, CALC_VERSION, program_summary_,
                                               form.at(form.window_name()).text);
     show_modal([&] {
         MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);

@@ -1,8 +1,9 @@
 // The calculation sheet of the window: its context menu (right click
 // anywhere, the Menu key, Shift+F10) with "Копировать расчёт" (Ctrl+C where
-// no box has selected text), "Другие режимы…" (F2) and "Печать…" (Ctrl+P).
-// In a box or a list's text field the menu has the field's own editing
-// entries above the window's. The actions only read the window.
+// no box has selected text), "Другие режимы…" (F2) and "Печать…" (Ctrl+P),
+// and last, after a separator, «О программе» (F1), each with its access
+// letter. In a box or a list's text field the menu has the field's own
+// editing entries above the window's. The actions only read the window.
 #include "form_window.h"
 
 #include "calculation_sheet.h"
@@ -21,6 +22,7 @@ enum MenuCommand : UINT {
     copy_sheet_command = 1,
     regimes_command,
     print_command,
+    about_command,
     undo_command,
     cut_command,
     copy_command,
@@ -34,10 +36,12 @@ struct MenuEntry {
     const wchar_t *text; // nullptr: a separator
 };
 
-constexpr std::array<MenuEntry, 3> sheet_entries{{
-    {copy_sheet_command, L"Копировать расчёт\tCtrl+C"},
-    {regimes_command, L"Другие режимы…\tF2"},
-    {print_command, L"Печать…\tCtrl+P"},
+constexpr std::array<MenuEntry, 5> window_entries{{
+    {copy_sheet_command, L"&Копировать расчёт\tCtrl+C"},
+    {regimes_command, L"Другие &режимы…\tF2"},
+    {print_command, L"&Печать…\tCtrl+P"},
+    {about_command, nullptr},
+    {about_command, L"&О программе\tF1"},
 }};
 
 constexpr std::array<MenuEntry, 8> field_entries{{
@@ -153,7 +157,7 @@ void FormWindow::show_menu(HWND under, LPARAM at) {
         add_entries(menu, field_entries, edit);
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     }
-    add_entries(menu, sheet_entries, nullptr);
+    add_entries(menu, window_entries, nullptr);
     const auto command = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, hwnd_, nullptr));
     DestroyMenu(menu);
@@ -166,6 +170,9 @@ void FormWindow::show_menu(HWND under, LPARAM at) {
         break;
     case print_command:
         print_sheet();
+        break;
+    case about_command:
+        show_about();
         break;
     default:
         if (edit && command)
@@ -218,9 +225,8 @@ void FormWindow::copy_sheet() {
 
 void FormWindow::show_regimes() {
     const auto results = calc::results_at_regimes(window_);
-    if (results)
-        show_modal(
-            [&] { show_regimes_window(hwnd_, *results, fonts_->font(calc::default_font), dpi_); });
+    show_modal(
+        [&] { show_regimes_window(hwnd_, results, fonts_->font(calc::default_font), dpi_); });
 }
 
 void FormWindow::print_sheet() {

@@ -9,6 +9,8 @@
 #include "stacking.h"
 #include "tab_order.h"
 #include "utf16.h"
+#include "window_fit.h"
+#include "window_place.h"
 
 #include <commctrl.h>
 
@@ -152,32 +154,59 @@ FormWindow::FormWindow(calc::CalculatorWindow &window, HWND owner)
     register_classes(&FormWindow::window_proc, &FormWindow::panel_proc);
     const calc::Form &form = window_.form();
     const Control &frame = form.at(form.window_name());
+    const std::wstring caption = utf16(frame.text);
     dpi_ = window_dpi();
-    int x = CW_USEDEFAULT;
-    int y = CW_USEDEFAULT;
-    if (frame.place.left != -1 && frame.place.top != -1) {
-        x = pixels(frame.place.left);
-        y = pixels(frame.place.top);
+    const bool placed = frame.place.left != -1 && frame.place.top != -1;
+    const ProgramWindows program{window_class, caption};
+    // The monitor its table's place is on at the system's DPI.
+    const POINT table_place{scale_.pixels(frame.place.left), scale_.pixels(frame.place.top)};
+    view_geometry::PixelRect area =
+        work_area(MonitorFromPoint(placed ? table_place : POINT{0, 0}, MONITOR_DEFAULTTONEAREST));
+    const WindowFit fit = fit_to(area);
+    const view_geometry::PixelPoint at =
+        placed
+            ? opening_place({pixels(frame.place.left), pixels(frame.place.top)}, fit, area, program)
+            : view_geometry::PixelPoint{CW_USEDEFAULT, CW_USEDEFAULT};
+    hwnd_ = CreateWindowExW(window_ex_style, window_class, caption.c_str(), window_style, at.left,
+                            at.top, fit.size.cx, fit.size.cy, owner, nullptr,
+                            GetModuleHandleW(nullptr), this);
+    // Made for the system's DPI, and fitted again where its own monitor has
+    // another; where the system chose the place, it goes into the work area
+    // from there, a copy as it would from its table's place.
+    const unsigned monitor_dpi = window_dpi(hwnd_);
+    if (monitor_dpi != dpi_ || !placed) {
+        dpi_ = monitor_dpi;
+        area = work_area(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST));
+        RECT made{};
+        GetWindowRect(hwnd_, &made);
+        if (!placed) {
+            const view_geometry::PixelPoint place =
+                opening_place({made.left, made.top}, fit_to(area), area, program);
+            made = {place.left, place.top, place.left, place.top};
+        }
+        place_within(made, area);
     }
-    // Made at its size for the system's DPI, and sized again only where its
-    // own monitor has another.
-    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
-                                  pixels(frame.place.height), dpi_);
-    hwnd_ =
-        CreateWindowExW(window_ex_style, window_class, utf16(frame.text).c_str(), window_style, x,
-                        y, size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
-    if (const unsigned dpi = window_dpi(hwnd_); dpi != dpi_) {
-        dpi_ = dpi;
-        scale_ = view_geometry::TwipScale(dpi_);
-        const SIZE sized = window_size(window_style, window_ex_style, pixels(frame.place.width),
-                                       pixels(frame.place.height), dpi_);
-        SetWindowPos(hwnd_, nullptr, 0, 0, sized.cx, sized.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    fonts_ = std::make_unique<FontSet>(dpi_);
+    fonts_ = std::make_unique<FontSet>(drawn_dpi());
     measuring_ = CreateCompatibleDC(nullptr);
     items_.assign(form.controls().size(), nullptr);
     drawn_.assign(form.controls().size(), {});
+}
+
+WindowFit FormWindow::fit_to(const view_geometry::PixelRect &area) {
+    const calc::Form &form = window_.form();
+    const WindowFit fit =
+        fit_window(form.at(form.window_name()).place, window_style, window_ex_style, dpi_, area);
+    drawn_dpi_ = fit.drawn_dpi;
+    scale_ = view_geometry::TwipScale(drawn_dpi_);
+    return fit;
+}
+
+void FormWindow::place_within(const RECT &wanted, const view_geometry::PixelRect &area) {
+    const WindowFit fit = fit_to(area);
+    const view_geometry::PixelPoint place =
+        view_geometry::window_place({wanted.left, wanted.top}, fit.size.cx, fit.size.cy, area);
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, fit.size.cx, fit.size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 FormWindow::~FormWindow() {
@@ -499,11 +528,14 @@ void FormWindow::sync_lines() {
     }
 }
 
+// At the new DPI the window is fitted to the work area of the monitor it
+// goes to, where the system suggests it as far as it lies within.
 void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
     dpi_ = dpi;
-    scale_ = view_geometry::TwipScale(dpi_);
+    place_within(suggested, work_area(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
     // The fonts of the old DPI stay until no control shows them.
-    std::unique_ptr<FontSet> old_fonts = std::exchange(fonts_, std::make_unique<FontSet>(dpi_));
+    std::unique_ptr<FontSet> old_fonts =
+        std::exchange(fonts_, std::make_unique<FontSet>(drawn_dpi()));
     const auto &controls = window_.form().controls();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         drawn_[i].fit.reset();
@@ -511,12 +543,6 @@ void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
         if (items_[i] && controls[i].kind != ControlKind::Label)
             write_font(items_[i], fonts_->font(controls[i].font), drawn_[i]);
     }
-    const calc::Form &form = window_.form();
-    const Control &frame = form.at(form.window_name());
-    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
-                                  pixels(frame.place.height), dpi_, GetMenu(hwnd_) != nullptr);
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
     sync();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -552,10 +578,11 @@ void FormWindow::paint_panel(HWND panel) {
         GetClientRect(panel, &client);
         if (control.kind == ControlKind::Frame)
             paint_frame(dc, client, window_text(panel), fonts_->font(control.font),
-                        {brushes_.brush(fill), colour_ref(fill), colour_ref(colours.text)}, dpi_);
+                        {brushes_.brush(fill), colour_ref(fill), colour_ref(colours.text)},
+                        drawn_dpi());
         else
             paint_picture(dc, client, brushes_.brush(fill));
-        paint_lines(dc, form, control.name, scale_, dpi_, colour_ref(colours.text));
+        paint_lines(dc, form, control.name, scale_, drawn_dpi(), colour_ref(colours.text));
     }
     EndPaint(panel, &paint);
 }
@@ -566,7 +593,7 @@ void FormWindow::paint_window() {
     const calc::Form &form = window_.form();
     const view_geometry::ControlColours colours =
         view_geometry::control_colours(form, form.at(form.window_name()));
-    paint_lines(dc, form, "", scale_, dpi_, colour_ref(colours.text));
+    paint_lines(dc, form, "", scale_, drawn_dpi(), colour_ref(colours.text));
     EndPaint(hwnd_, &paint);
 }
 

@@ -1,7 +1,8 @@
 // The Win32 view of a calculator window: one native control per control of
 // its form model, placed by the model's twips at the DPI of the window's
-// monitor, and the user's typing and its end, picks and clicks fed back into
-// the model.
+// monitor (fewer where the window would not fit its work area:
+// window_fit.h), and the user's typing and its end, picks and clicks fed
+// back into the model.
 // The view keeps no state of the program: after every handled user action
 // it brings all controls back in line with the model, and what it writes
 // into the controls itself is never taken for the user's doing. Where
@@ -15,9 +16,11 @@
 #include "form_colours.h"
 #include "gdi_fonts.h"
 #include "twip_scale.h"
+#include "window_fit.h"
 
 #include "windows_api.h"
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -66,10 +69,10 @@ class FormWindow {
     // message has been used.
     bool pre_translate(const MSG &message);
 
-    // What the «О программе» box names: the program and what it calculates
-    // (its row of the registry).
-    void set_program(std::string_view name, std::string_view summary) {
-        program_name_ = name;
+    // What the «О программе» box names: the program by what people call it,
+    // and what it calculates (its row of the registry).
+    void set_program(std::string_view caption, std::string_view summary) {
+        program_caption_ = caption;
         program_summary_ = summary;
     }
 
@@ -147,6 +150,9 @@ class FormWindow {
     void sync_visibility(std::size_t index);
     void sync_lines();
     void change_dpi(unsigned dpi, const RECT &suggested);
+    WindowFit fit_to(const view_geometry::PixelRect &area);
+    void place_within(const RECT &wanted, const view_geometry::PixelRect &area);
+    unsigned drawn_dpi() const { return static_cast<unsigned>(std::lround(drawn_dpi_)); }
     LRESULT control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l);
     void paint_panel(HWND panel);
     void paint_window();
@@ -178,7 +184,8 @@ class FormWindow {
     std::vector<DrawnControl> drawn_; // by control index
     std::vector<std::size_t> lowest_first_;
     std::vector<std::size_t> tab_stops_;
-    unsigned dpi_ = 96;
+    unsigned dpi_ = 96;     // the monitor's: the frame's, and the other windows'
+    double drawn_dpi_ = 96; // the controls' and their fonts': fewer on a small screen
     view_geometry::TwipScale scale_;
     std::unique_ptr<FontSet> fonts_;
     FormBrushes brushes_;
@@ -194,8 +201,8 @@ class FormWindow {
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
+    std::string_view program_caption_;
     std::function<void(int item)> menu_chosen_;
-    std::string_view program_name_;
     std::string_view program_summary_;
 };
 

@@ -69,7 +69,7 @@ int run_program(const programs::Program &program, int show_command,
         program.make_window(system_decimal_separator(), message_box);
     FormWindow view(*window);
     message_box.set_view(&view);
-    view.set_program(program.name, program.summary);
+    view.set_program(program.caption, program.summary);
     view.on_destroyed([] { PostQuitMessage(0); });
     view.show(show_command);
     if (after_first_paint) {

@@ -4,6 +4,7 @@
 #include "dpi.h"
 #include "sheet_clipboard.h"
 #include "utf16.h"
+#include "window_fit.h"
 
 #include <commctrl.h>
 
@@ -46,33 +47,54 @@ HWND child(HWND parent, const wchar_t *window_class, const std::wstring &text, D
     return hwnd;
 }
 
-void fill(HWND list, const std::vector<calc::RegimeResult> &results) {
-    ListView_SetExtendedListViewStyle(list,
-                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
+// As the desktop's table: the inlet and the outlet centred in their
+// columns, the result from the left, every title centred. A list view
+// draws its first column from the left whatever its format: the first
+// column names the regime ("90/70/20", which a typed digit finds and a
+// screen reader reads for the row) and is not shown; the three shown
+// columns come after it.
+void add_columns(HWND list) {
+    LVCOLUMNW naming{};
+    naming.mask = LVCF_WIDTH;
+    ListView_InsertColumn(list, 0, &naming);
+    const HWND header = ListView_GetHeader(list);
     for (std::size_t c = 0; c < column_titles.size(); ++c) {
+        const int at = regimes_first_column + static_cast<int>(c);
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_FMT;
         column.fmt = c < 2 ? LVCFMT_CENTER : LVCFMT_LEFT;
         column.pszText = const_cast<wchar_t *>(column_titles[c]);
-        ListView_InsertColumn(list, static_cast<int>(c), &column);
+        ListView_InsertColumn(list, at, &column);
+        HDITEMW title{};
+        title.mask = HDI_FORMAT;
+        title.fmt = HDF_CENTER | HDF_STRING;
+        Header_SetItem(header, at, &title);
     }
+}
+
+void fill(HWND list, const std::vector<calc::RegimeResult> &results) {
+    ListView_SetExtendedListViewStyle(list,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
+    add_columns(list);
     for (std::size_t row = 0; row < results.size(); ++row) {
         const calc::RegimeResult &r = results[row];
+        const std::wstring name = utf16(calc::regime_name(r));
         const std::array<std::wstring, 3> texts{utf16(r.regime.inlet), utf16(r.regime.outlet),
                                                 utf16(calc::regime_outcome(r))};
         LVITEMW item{};
         item.mask = LVIF_TEXT;
         item.iItem = static_cast<int>(row);
-        item.pszText = const_cast<wchar_t *>(texts[0].c_str());
+        item.pszText = const_cast<wchar_t *>(name.c_str());
         ListView_InsertItem(list, &item);
-        for (int c = 1; c < 3; ++c)
-            ListView_SetItemText(list, static_cast<int>(row), c,
-                                 const_cast<wchar_t *>(texts[static_cast<std::size_t>(c)].c_str()));
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            ListView_SetItemText(list, static_cast<int>(row),
+                                 regimes_first_column + static_cast<int>(c),
+                                 const_cast<wchar_t *>(texts[c].c_str()));
     }
-    // Each column as wide as its widest cell or its title.
+    // Each shown column as wide as its widest cell or its title.
     constexpr int title_padding = 16;
     for (std::size_t c = 0; c < column_titles.size(); ++c) {
-        const int column = static_cast<int>(c);
+        const int column = regimes_first_column + static_cast<int>(c);
         ListView_SetColumnWidth(list, column, LVSCW_AUTOSIZE);
         const int title = ListView_GetStringWidth(list, column_titles[c]) + title_padding;
         if (ListView_GetColumnWidth(list, column) < title)
@@ -99,19 +121,21 @@ void lay_out(HWND window, HWND air, HWND list, HWND copy, HWND close, HWND owner
     const int g = scaled(gap, dpi);
     const int bw = scaled(button_width, dpi);
     const int bh = scaled(button_height, dpi);
+    constexpr int inlet = regimes_first_column;
+    constexpr int outlet = inlet + 1;
+    constexpr int result = inlet + 2;
     int columns = 0;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c <= result; ++c)
         columns += ListView_GetColumnWidth(list, c);
     const int border = 2 * GetSystemMetrics(SM_CXEDGE);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const int room = monitor.rcWork.right - monitor.rcWork.left - scaled(frame_room, dpi) - 2 * m;
+    const view_geometry::PixelRect work =
+        work_area(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY));
+    const int room = work.width - scaled(frame_room, dpi) - 2 * m;
     int width = std::max(columns + border, 2 * bw + g);
     if (width > room) {
-        ListView_SetColumnWidth(list, 2,
-                                std::max(room - border - ListView_GetColumnWidth(list, 0) -
-                                             ListView_GetColumnWidth(list, 1),
+        ListView_SetColumnWidth(list, result,
+                                std::max(room - border - ListView_GetColumnWidth(list, inlet) -
+                                             ListView_GetColumnWidth(list, outlet),
                                          0));
         width = room;
     }
@@ -138,11 +162,13 @@ void lay_out(HWND window, HWND air, HWND list, HWND copy, HWND close, HWND owner
     const SIZE size = window_size(window_style, window_ex_style, width + 2 * m, y, dpi);
     RECT over{};
     GetWindowRect(owner, &over);
-    const RECT &work = monitor.rcWork;
-    const LONG left = std::clamp(over.left + (over.right - over.left - size.cx) / 2, work.left,
-                                 std::max(work.right - size.cx, work.left));
-    const LONG top = std::max(over.top + (over.bottom - over.top - size.cy) / 2, work.top);
-    SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Over the middle of its owner, within the work area.
+    const view_geometry::PixelPoint place =
+        view_geometry::window_place({over.left + (over.right - over.left - size.cx) / 2,
+                                     over.top + (over.bottom - over.top - size.cy) / 2},
+                                    size.cx, size.cy, work);
+    SetWindowPos(window, nullptr, place.left, place.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The calculator window owns what is copied: the table's window goes
@@ -150,6 +176,14 @@ void lay_out(HWND window, HWND air, HWND list, HWND copy, HWND close, HWND owner
 void copy_table(HWND window, const std::vector<calc::RegimeResult> &results) {
     const calc::Sheet sheet = calc::regimes_sheet(results);
     put_on_clipboard(GetWindow(window, GW_OWNER), calc::sheet_text(sheet), calc::sheet_html(sheet));
+}
+
+// The naming column stays hidden: its edge in the header is neither dragged
+// nor double-clicked open.
+bool keeps_naming_column_hidden(const NMHDR &notice) {
+    if (notice.code != HDN_BEGINTRACKW && notice.code != HDN_DIVIDERDBLCLICKW)
+        return false;
+    return reinterpret_cast<const NMHEADERW &>(notice).iItem < regimes_first_column;
 }
 
 LRESULT CALLBACK regimes_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
@@ -161,6 +195,8 @@ LRESULT CALLBACK regimes_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     if (!regimes)
         return DefWindowProcW(hwnd, message, w, l);
     switch (message) {
+    case WM_NOTIFY:
+        return keeps_naming_column_hidden(*reinterpret_cast<const NMHDR *>(l)) ? TRUE : 0;
     case WM_COMMAND:
         if (LOWORD(w) == regimes_copy_id)
             copy_table(hwnd, *regimes->results);

@@ -1,18 +1,15 @@
 #include "sheet_print.h"
 
-#include "gdi_fonts.h"
-#include "utf16.h"
+#include "sheet_table.h"
 
 #include <cderr.h>
 #include <commdlg.h>
 
-#include <string>
-#include <vector>
+#include <chrono>
 
 namespace win {
 namespace {
 
-constexpr int printed_points = 10;
 constexpr int margin_tenths_of_mm = 200;
 constexpr wchar_t print_title[] = L"Печать расчёта";
 
@@ -20,63 +17,38 @@ void tell(HWND owner, const wchar_t *text) {
     MessageBoxW(owner, text, print_title, MB_OK | MB_ICONWARNING);
 }
 
-class PrinterFont {
-  public:
-    explicit PrinterFont(HDC dc)
-        : font_(CreateFontW(-MulDiv(printed_points, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0,
-                            FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                            interface_face().c_str())),
-          dc_(dc), old_(SelectObject(dc, font_)) {}
-    ~PrinterFont() {
-        SelectObject(dc_, old_);
-        DeleteObject(font_);
-    }
-    PrinterFont(const PrinterFont &) = delete;
-    PrinterFont &operator=(const PrinterFont &) = delete;
-
-  private:
-    HFONT font_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-// The lines on pages inside the margins, each page begun and ended; false
-// when the printer refused a page.
-bool print_pages(HDC dc, const std::vector<std::string> &lines) {
-    const int left = MulDiv(margin_tenths_of_mm, GetDeviceCaps(dc, LOGPIXELSX), 254);
-    const int top = MulDiv(margin_tenths_of_mm, GetDeviceCaps(dc, LOGPIXELSY), 254);
-    const int right = GetDeviceCaps(dc, HORZRES) - left;
-    const int bottom = GetDeviceCaps(dc, VERTRES) - top;
-    if (right <= left || bottom <= top || StartPage(dc) <= 0)
-        return false;
-    const PrinterFont font(dc);
-    int y = top;
-    constexpr UINT format = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
-    for (const std::string &line : lines) {
-        const std::wstring text = line.empty() ? std::wstring(L" ") : utf16(line);
-        RECT room{left, 0, right, 0};
-        DrawTextW(dc, text.c_str(), -1, &room, format | DT_CALCRECT);
-        const int height = room.bottom - room.top;
-        if (y + height > bottom && y > top) {
-            if (EndPage(dc) <= 0 || StartPage(dc) <= 0)
-                return false;
-            y = top;
-        }
-        RECT place{left, y, right, y + height};
-        DrawTextW(dc, text.c_str(), -1, &place, format);
-        y += height;
-    }
-    return EndPage(dc) > 0;
+std::chrono::year_month_day local_date() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {std::chrono::year(now.wYear), std::chrono::month(now.wMonth),
+            std::chrono::day(now.wDay)};
 }
 
-bool print_document(HDC dc, const std::vector<std::string> &lines) {
+// The page inside its margins; empty where the printer tells no page.
+RECT printed_area(HDC dc) {
+    const int left = MulDiv(margin_tenths_of_mm, GetDeviceCaps(dc, LOGPIXELSX), 254);
+    const int top = MulDiv(margin_tenths_of_mm, GetDeviceCaps(dc, LOGPIXELSY), 254);
+    return {left, top, GetDeviceCaps(dc, HORZRES) - left, GetDeviceCaps(dc, VERTRES) - top};
+}
+
+// The sheet on pages, each page begun and ended; false when the printer
+// refused a page.
+bool print_pages(HDC dc, const calc::Sheet &sheet) {
+    const RECT area = printed_area(dc);
+    if (area.right <= area.left || area.bottom <= area.top || StartPage(dc) <= 0)
+        return false;
+    const bool drawn =
+        draw_sheet_table(dc, area, sheet, [dc] { return EndPage(dc) > 0 && StartPage(dc) > 0; });
+    return EndPage(dc) > 0 && drawn;
+}
+
+bool print_document(HDC dc, const calc::Sheet &sheet) {
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = L"Расчёт теплоотдачи прибора";
     if (StartDocW(dc, &document) <= 0)
         return false;
-    if (!print_pages(dc, lines)) {
+    if (!print_pages(dc, sheet)) {
         AbortDoc(dc);
         return false;
     }
@@ -97,7 +69,8 @@ void print_sheet(HWND owner, const calc::Sheet &sheet) {
         const DWORD error = CommDlgExtendedError();
         if (error != 0 && error != PDERR_NODEFAULTPRN && error != PDERR_NODEVICES)
             tell(owner, L"Расчёт нельзя напечатать: принтер недоступен.");
-    } else if (!dialog.hDC || !print_document(dialog.hDC, calc::sheet_text_lines(sheet))) {
+    } else if (!dialog.hDC ||
+               !print_document(dialog.hDC, calc::printed_sheet(sheet, local_date()))) {
         tell(owner, L"Расчёт не удалось напечатать.");
     }
     if (dialog.hDC)

@@ -1,8 +1,8 @@
-// "Печать…" in the Win32 view: the calculation sheet, a line of text a line
-// of the sheet (long lines wrapped), through the system's print dialog in
-// the window's face at 10 points. A cancelled dialog prints nothing; where
-// there is no printer, or the print fails, a message box over the window
-// says so.
+// "Печать…" in the Win32 view: the calculation sheet with the day's date
+// under its title, as a ruled table (sheet_table.h) inside margins of 2 cm,
+// through the system's print dialog. A cancelled dialog prints nothing;
+// where there is no printer, or the print fails, a message box over the
+// window says so.
 #pragma once
 
 #include "calculation_sheet.h"

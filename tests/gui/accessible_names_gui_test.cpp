@@ -1,8 +1,10 @@
-// What a screen reader hears in every program's view, offscreen: a box or
-// list is named by the caption of the label level with it to its left (the
-// label reports it as its buddy), as the caption stands at the moment; a
-// button, a check box, a frame and a label by their own caption; never by
-// a control's name.
+// What a screen reader hears in every program's view, offscreen, through
+// Qt's accessible interfaces: a box or list is named by the caption of the
+// label level with it to its left (the label reports it as its buddy), as
+// the caption stands at the moment, and a list's value is its text; a
+// stepper by what its press does to its box; a frame is a group named by its
+// caption; a button, a check box and a label by their own caption; never by
+// a control's name. A new result line is told to the reader as it comes.
 #include "gui_test_support.h"
 #include "programs.h"
 #include "registry_windows.h"
@@ -10,15 +12,21 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,9 +35,18 @@ using gui_test::program_names;
 using gui_test::ShownWindow;
 using gui_test::window_of;
 
-QString accessible_name(QWidget *widget) {
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+QString accessible_text(QObject *object, QAccessible::Text text) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QString();
+}
+
+QString accessible_name(QObject *object) {
+    return accessible_text(object, QAccessible::Name);
+}
+
+QAccessible::Role role_of(QObject *object) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->role() : QAccessible::NoRole;
 }
 
 // The captions of the labels the widget is labelled by.
@@ -95,9 +112,13 @@ TEST_P(AccessibleName, IsTheCaptionOfItsLabel) {
     EXPECT_EQ(control->accessibleName(), c.caption);
     EXPECT_TRUE(labelled_by(control).contains(c.caption))
         << labelled_by(control).join(" | ").toStdString();
-    // A list is read by its entry and its label; a box by its caption.
-    if (qobject_cast<QLineEdit *>(control)) {
-        EXPECT_EQ(accessible_name(control), c.caption);
+    EXPECT_EQ(accessible_name(control), c.caption);
+    // A list's value is the text of its field; the field, which takes the
+    // list's focus, is named by the caption too.
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        EXPECT_EQ(role_of(list), QAccessible::ComboBox);
+        EXPECT_EQ(accessible_text(list, QAccessible::Value), list->lineEdit()->text());
+        EXPECT_EQ(accessible_name(list->lineEdit()), c.caption);
     }
 }
 
@@ -117,8 +138,18 @@ void expect_named_by_captions(ShownWindow &w, const std::string &state) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << state << ": " << control;
             EXPECT_TRUE(labelled_by(widget).contains(widget->accessibleName()))
                 << state << ": " << control;
+            EXPECT_EQ(accessible_name(widget), widget->accessibleName())
+                << state << ": " << control;
         } else if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            EXPECT_EQ(accessible_name(widget), button->text()) << state << ": " << control;
+            // A stepper is named by what it does, below; every other
+            // button by its caption.
+            if (widget->accessibleName().isEmpty()) {
+                EXPECT_EQ(accessible_name(widget), button->text()) << state << ": " << control;
+            }
+        } else if (const auto *frame = qobject_cast<QGroupBox *>(widget)) {
+            EXPECT_EQ(role_of(widget), QAccessible::Grouping) << state << ": " << control;
+            EXPECT_FALSE(frame->title().isEmpty()) << state << ": " << control;
+            EXPECT_EQ(accessible_name(widget), frame->title()) << state << ": " << control;
         } else if (const auto *label = qobject_cast<QLabel *>(widget)) {
             EXPECT_EQ(accessible_name(widget), label->text()) << state << ": " << control;
         }
@@ -136,6 +167,142 @@ TEST(AccessibleNames, EveryControlIsNamedByACaption) {
             w.key("Combo3", Qt::Key_Down);
             expect_named_by_captions(w, "search direction");
         }
+    }
+}
+
+struct StepperCase {
+    std::string_view program;
+    const char *button;
+    const char *spoken;
+};
+
+constexpr std::array<StepperCase, 16> stepper_cases{{
+    {"ln_calc", "Cmd_tip_plus", "Увеличить количество колонок"},
+    {"ln_calc", "Cmd_tip_minus", "Уменьшить количество колонок"},
+    {"ln_calc", "Cmd_sec_plus", "Увеличить количество секций"},
+    {"ln_calc", "Cmd_sec_minus", "Уменьшить количество секций"},
+    {"ln_calc_v2", "Cmd_tip_plus", "Увеличить количество колонок"},
+    {"ln_calc_v2", "Cmd_tip_minus", "Уменьшить количество колонок"},
+    {"ln_calc_v2", "Cmd_sec_plus", "Увеличить количество секций"},
+    {"ln_calc_v2", "Cmd_sec_minus", "Уменьшить количество секций"},
+    {"lidorna_calc", "Cmd_tip_plus", "Увеличить количество рядов"},
+    {"lidorna_calc", "Cmd_tip_minus", "Уменьшить количество рядов"},
+    {"lidorna_calc", "Cmd_sec_plus", "Увеличить количество секций"},
+    {"lidorna_calc", "Cmd_sec_minus", "Уменьшить количество секций"},
+    {"melot_calc", "Cmd_sec_plus", "Увеличить длину"},
+    {"melot_calc", "Cmd_sec_minus", "Уменьшить длину"},
+    {"tilvar_calc", "Cmd_sec_plus", "Увеличить длину"},
+    {"tilvar_calc", "Cmd_sec_minus", "Уменьшить длину"},
+}};
+
+TEST(AccessibleNames, AStepperSaysWhatItsPressDoes) {
+    for (const StepperCase &c : stepper_cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.button);
+        ShownWindow w(window_of(c.program), ',');
+        w.show();
+        QWidget *button = w.get<QWidget>(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(role_of(button), QAccessible::Button);
+        EXPECT_EQ(accessible_name(button), c.spoken);
+    }
+}
+
+struct FrameCase {
+    std::string_view program;
+    const char *frame;
+    const char *caption;
+};
+
+constexpr std::array<FrameCase, 4> frame_cases{{
+    {"ln_calc", "Frame1(0)", "Параметры радиатора"},
+    {"ln_calc", "Frame1(1)", "Параметры теплового расчёта"},
+    {"melot_calc", "Frame1(0)", "Параметры прибора"},
+    {"melot_calc", "Frame1(2)", "Параметры решётки"},
+}};
+
+// A frame is a group named by its caption, and its boxes and lists are in
+// it.
+TEST(AccessibleNames, AFrameIsANamedGroupOfItsControls) {
+    for (const FrameCase &c : frame_cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.frame);
+        ShownWindow w(window_of(c.program), ',');
+        w.show();
+        auto *frame = w.get<QWidget>(c.frame);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(role_of(frame), QAccessible::Grouping);
+        EXPECT_EQ(accessible_name(frame), c.caption);
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(frame);
+        bool holds_a_field = false;
+        for (int i = 0; i < group->childCount(); ++i)
+            holds_a_field = holds_a_field || group->child(i)->role() == QAccessible::EditableText ||
+                            group->child(i)->role() == QAccessible::ComboBox;
+        EXPECT_TRUE(holds_a_field);
+    }
+}
+
+// The window opens with the focus in its first list, whose field the
+// reader names by the list's caption.
+TEST(AccessibleNames, TheFocusedListFieldIsNamedByItsCaption) {
+    ShownWindow w(window_of("ln_calc"), ',');
+    w.show();
+    ASSERT_EQ(w.focused_control(), "Combo2");
+    EXPECT_EQ(accessible_name(w.view().focusWidget()), "Тип прибора");
+}
+
+// The result line's new text is told to the reader, wherever the focus is.
+std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> told;
+
+void keep_told(QAccessibleEvent *event) {
+    told.emplace_back(event->object(), event->type());
+}
+
+struct ResultCase {
+    std::string_view program;
+    const char *line;
+};
+
+// As the page tests have them, on a Russian desktop.
+constexpr std::array<ResultCase, 3> result_cases{{
+    {"ln_calc", "Теплоотдача прибора ЛН 1-300-8=164 вт."},
+    {"lidorna_calc", "Теплоотдача прибора Лидорна 1-155-3=98 вт."},
+    {"tilvar_calc", "Теплоотдача прибора Тильвар 110х250х500 1то=231 вт."},
+}};
+
+// Qt tells the reader only where the platform has one listening: on the X
+// server with the bridge on (gui/accessible_names_x11), not offscreen.
+TEST(AccessibleNames, ANewResultLineIsToldToTheReader) {
+    // The bridge comes on once it has reached the accessibility bus.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        GTEST_SKIP() << "no screen reader bridge on this platform";
+    for (const ResultCase &c : result_cases) {
+        SCOPED_TRACE(std::string(c.program));
+        ShownWindow w(window_of(c.program), ',');
+        w.show();
+        QWidget *result = w.get<QWidget>("Label5");
+        ASSERT_NE(result, nullptr);
+        told.clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(keep_told);
+        w.click("cmdRaschet");
+        QAccessible::installUpdateHandler(before);
+        EXPECT_EQ(w.text("Label5"), c.line);
+        EXPECT_EQ(accessible_name(result), c.line);
+        EXPECT_EQ(role_of(result), QAccessible::StaticText);
+        const auto line_told = std::count_if(told.begin(), told.end(), [&](const auto &event) {
+            return event.first == result && event.second == QAccessible::NameChanged;
+        });
+        EXPECT_GE(line_told, 1);
+        // A press that writes the same line again tells nothing new.
+        told.clear();
+        QAccessible::installUpdateHandler(keep_told);
+        w.click("cmdRaschet");
+        QAccessible::installUpdateHandler(before);
+        EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                [&](const auto &event) {
+                                    return event.first == result &&
+                                           event.second == QAccessible::NameChanged;
+                                }),
+                  0);
     }
 }
 

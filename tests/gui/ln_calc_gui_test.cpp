@@ -3,6 +3,8 @@
 // model and come back in the widgets.
 #include "gui_test_support.h"
 #include "ln_calc_window.h"
+#include "screen_fit.h"
+#include "title_width.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,11 +75,15 @@ TEST(LnCalcView, OpensInItsActivationStateOnce) {
     EXPECT_EQ(view.height(), view.pixels(4395));
     EXPECT_GE(view.width(), view.pixels(10905));
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
-    // At the table's place, moved left only as far as the screen needs.
+    // At the table's place, moved left only as far as the screen needs for
+    // the window with the frame the view reckons around it.
     const QRect free_area = view.screen()->availableGeometry();
+    const view_geometry::FrameMargins frame =
+        view_geometry::reckoned_frame(gui::title_line_height());
     EXPECT_EQ(view.pos().y(), view.pixels(1470));
     EXPECT_EQ(view.pos().x(),
-              std::min(view.pixels(1110), free_area.left() + free_area.width() - view.width()));
+              std::min(view.pixels(1110), free_area.left() + free_area.width() - view.width() -
+                                              frame.left - frame.right));
 
     // Every control has its widget, found by its name.
     for (const calc::Control &control : w.model().form().controls()) {

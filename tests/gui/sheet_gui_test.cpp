@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +296,13 @@ TEST(SheetView, PrintsTheSheetToAPdfFile) {
             QString::fromStdString(line.what.empty() ? line.value : line.what + " " + line.value));
         EXPECT_TRUE(printed.contains(text)) << text.toStdString();
     }
+    // The day's date in a row of its own between the title and the first
+    // entry.
+    const QString date = QDate::currentDate().toString("dd.MM.yyyy");
+    const QString head =
+        words(QString::fromStdString(sheet[0].value + " Дата " + date.toStdString() + " " +
+                                     sheet[1].what + " " + sheet[1].value));
+    EXPECT_TRUE(printed.contains(head)) << printed.toStdString();
 }
 
 } // namespace

@@ -102,24 +102,7 @@ bool Episode::possible(const Event &event) const {
 }
 
 void Episode::run(const Event &event) {
-    calc::Form &form = window_->form();
-    switch (event.kind) {
-    case Event::Kind::pick: {
-        const auto &entries = form.at(event.control).entries;
-        const auto at = std::find(entries.begin(), entries.end(), event.text);
-        form.pick(event.control, static_cast<int>(at - entries.begin()));
-        break;
-    }
-    case Event::Kind::type:
-        form.type(event.control, event.text);
-        break;
-    case Event::Kind::edit:
-        form.edit(event.control, event.text);
-        break;
-    case Event::Kind::click:
-        form.click(event.control);
-        break;
-    }
+    do_event(window_->form(), event);
 }
 
 void Episode::apply(const Event &event) {

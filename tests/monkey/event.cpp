@@ -1,5 +1,9 @@
 #include "event.h"
 
+#include "form.h"
+
+#include <algorithm>
+
 #include <array>
 #include <utility>
 
@@ -31,6 +35,26 @@ std::string scenario_line(const Event &event) {
         line += event.text;
     }
     return line;
+}
+
+void do_event(calc::Form &form, const Event &event) {
+    switch (event.kind) {
+    case Event::Kind::pick: {
+        const auto &entries = form.at(event.control).entries;
+        const auto at = std::find(entries.begin(), entries.end(), event.text);
+        form.pick(event.control, static_cast<int>(at - entries.begin()));
+        break;
+    }
+    case Event::Kind::type:
+        form.type(event.control, event.text);
+        break;
+    case Event::Kind::edit:
+        form.edit(event.control, event.text);
+        break;
+    case Event::Kind::click:
+        form.click(event.control);
+        break;
+    }
 }
 
 // The text is everything after the blank that follows the control name.

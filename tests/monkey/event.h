@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace calc {
+class Form;
+}
+
 namespace monkey {
 
 struct Event {
@@ -18,6 +22,10 @@ struct Event {
 
 // "pick Combo1 300", "type Tip 5", "click cmdRaschet": a calc_script line.
 std::string scenario_line(const Event &event);
+
+// Does the event to the form as a person does it; a pick's entry must be
+// one of the list's.
+void do_event(calc::Form &form, const Event &event);
 
 // The event of a line that scenario_line wrote; nothing for any other line.
 std::optional<Event> parse_event(std::string_view line);

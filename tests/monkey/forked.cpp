@@ -4,6 +4,9 @@
 #include "scenario.h"
 #include "walk.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,6 +64,15 @@ struct ChildRun {
     int status = 0;
 };
 
+// What the child leaked is reported as at the end of any program built with
+// the leak checker: it ends the child with the checker's status. The child
+// then ends at once, without the parent's exit handlers.
+void check_leaks_of_child() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
 // Runs body in a child that reports through the pipe; the child exits 0.
 ChildRun in_child(const std::function<void(int fd)> &body, bool quiet) {
     int fds[2];
@@ -74,6 +86,7 @@ ChildRun in_child(const std::function<void(int fd)> &body, bool quiet) {
             ::dup2(null, 2);
         }
         body(fds[1]);
+        check_leaks_of_child();
         std::_Exit(0);
     }
     ::close(fds[1]);

@@ -24,27 +24,6 @@ class QuietBox : public calc::MessageBox {
     void show(const std::string &, int, const std::string &) override {}
 };
 
-// The event as a person does it.
-void run(calc::Form &form, const Event &event) {
-    switch (event.kind) {
-    case Event::Kind::pick: {
-        const auto &entries = form.at(event.control).entries;
-        const auto at = std::find(entries.begin(), entries.end(), event.text);
-        form.pick(event.control, static_cast<int>(at - entries.begin()));
-        break;
-    }
-    case Event::Kind::type:
-        form.type(event.control, event.text);
-        break;
-    case Event::Kind::edit:
-        form.edit(event.control, event.text);
-        break;
-    case Event::Kind::click:
-        form.click(event.control);
-        break;
-    }
-}
-
 std::vector<std::string> printed(const schedule::Schedule &schedule) {
     std::vector<std::string> lines = scenario_lines::schedule_row_lines(schedule);
     for (std::string &line : scenario_lines::schedule_matrix_lines(schedule))
@@ -70,7 +49,8 @@ TEST(ScheduleWalk, SavedAndOpenedGivesTheSameRowsAndMatrix) {
                 schedule::Schedule schedule(separator);
                 for (int room = 0; room < rooms_per_walk; ++room) {
                     for (long step = 0; step < steps_per_room; ++step)
-                        run(window->form(), monkey::random_event(window->form(), corpus, random));
+                        monkey::do_event(window->form(),
+                                         monkey::random_event(window->form(), corpus, random));
                     const auto texts = corpus.texts();
                     const auto temperatures = corpus.temperatures();
                     schedule.add(schedule::RoomRow(

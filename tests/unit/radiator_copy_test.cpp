@@ -84,7 +84,7 @@ void press_at(CalculatorWindow &window, std::string_view inlet, std::string_view
     window.form().click(ctl::cmdRaschet);
 }
 
-constexpr Step search{ctl::Combo3, "по заданной теплоотдаче", true};
+constexpr Step search{radiator_ctl::Combo3, "по заданной теплоотдаче", true};
 
 struct CopyCase {
     std::string_view name;
@@ -107,12 +107,12 @@ const auto copy_cases = std::to_array<CopyCase>({
      ',',
      {},
      {"1,25", "1", "216"},
-     {ctl::Label5, ctl::Label8},
+     {ctl::Label5, radiator_ctl::Label8},
      0},
     {"ln_calc_search",
      ln::make_ln_calc,
      ',',
-     {search, {ctl::Sekchia, "1000", false}},
+     {search, {radiator_ctl::Sekchia, "1000", false}},
      {"1000", "1,25", "1328,407", "0,97", "1350"},
      {ctl::Label5},
      1},
@@ -122,12 +122,12 @@ const auto copy_cases = std::to_array<CopyCase>({
      ',',
      {},
      {"1,25", "1,02", "127,5"},
-     {ctl::Label5, ctl::Label8},
+     {ctl::Label5, radiator_ctl::Label8},
      0},
     {"lidorna_calc_search",
      lidorna::make_lidorna_calc,
      '.',
-     {{ctl::Combo1, "500", true}, search, {ctl::Sekchia, "1000", false}},
+     {{radiator_ctl::Combo1, "500", true}, search, {radiator_ctl::Sekchia, "1000", false}},
      {"1000", "1.25", "1328.407", "1", "1428"},
      {ctl::Label5},
      0},

@@ -104,8 +104,7 @@ TEST_P(SheetLeavesWindow, AsItWas) {
 
     const calc::Sheet sheet = calc::calculation_sheet(*window);
     const auto regimes = calc::results_at_regimes(*window);
-    ASSERT_TRUE(regimes.has_value());
-    EXPECT_EQ(regimes->size(), calc::coolant_regimes.size());
+    EXPECT_EQ(regimes.size(), calc::coolant_regimes.size());
     ASSERT_EQ(pressed != nullptr, GetParam().gave_result);
     // The sheet has more than its caption and its note once a press gave a
     // result.
@@ -164,6 +163,34 @@ TEST(SheetForms, TextLinesAndHtmlTable) {
          })
         EXPECT_NE(html.find(row), std::string::npos) << row;
     EXPECT_EQ(html.rfind("<table", 0), 0u);
+}
+
+// A printed sheet is dated: the date, as a Russian desktop writes it in
+// short, goes in as an entry right under the title and nowhere else; a
+// sheet without a title gets it first.
+TEST(SheetForms, PrintedSheetHasTheDateUnderItsTitle) {
+    using Kind = calc::SheetLine::Kind;
+    using namespace std::chrono;
+    struct DateCase {
+        year_month_day date;
+        const char *text;
+    };
+    for (const DateCase &c :
+         {DateCase{year(2026) / 3 / 7, "07.03.2026"}, DateCase{year(1999) / 12 / 31, "31.12.1999"},
+          DateCase{year(2030) / 10 / 1, "01.10.2030"}})
+        EXPECT_EQ(calc::date_text(c.date), c.text);
+
+    const calc::Sheet sheet{{Kind::title, {}, "Радиаторы"},
+                            {Kind::note, {}, "Расчёт ещё не производился."}};
+    const calc::Sheet printed = calc::printed_sheet(sheet, year(2026) / 3 / 7);
+    EXPECT_EQ(
+        calc::sheet_text_lines(printed),
+        (std::vector<std::string>{"Радиаторы", "Дата: 07.03.2026", "Расчёт ещё не производился."}));
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[1].kind, Kind::entry);
+
+    const calc::Sheet untitled = calc::printed_sheet(calc::regimes_sheet({}), year(2026) / 3 / 7);
+    EXPECT_EQ(calc::sheet_text_lines(untitled).front(), "Дата: 07.03.2026");
 }
 
 } // namespace

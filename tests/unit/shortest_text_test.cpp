@@ -47,6 +47,10 @@ constexpr auto single_cases = std::to_array<ShortestCase<float>>({
     // whole value's own digits, not the 8 shortest ones padded with zeros.
     {"whole_with_all_its_digits", 316676276224.0f, "316676276224"},
     {"largest", std::numeric_limits<float>::max(), "3.4028235e+38"},
+    {"infinity", std::numeric_limits<float>::infinity(), "inf"},
+    {"negative_infinity", -std::numeric_limits<float>::infinity(), "-inf"},
+    {"undefined", std::numeric_limits<float>::quiet_NaN(), "nan"},
+    {"negative_undefined", -std::numeric_limits<float>::quiet_NaN(), "nan"},
 });
 
 constexpr auto double_cases = std::to_array<ShortestCase<double>>({
@@ -59,6 +63,9 @@ constexpr auto double_cases = std::to_array<ShortestCase<double>>({
     {"largest", std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     {"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "5e-324"},
     {"negative_three_digit_exponent", -1.5e-300, "-1.5e-300"},
+    {"infinity", std::numeric_limits<double>::infinity(), "inf"},
+    {"negative_infinity", -std::numeric_limits<double>::infinity(), "-inf"},
+    {"undefined", std::numeric_limits<double>::quiet_NaN(), "nan"},
 });
 
 class ShortestSingle : public testing::TestWithParam<ShortestCase<float>> {};

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -52,11 +53,21 @@ constexpr ControlName Cmd_sec_minus = name_in(controls, "Cmd_sec_minus");
 class StepWindow : public CalculatorWindow {
   public:
     StepWindow(char separator, MessageBox &box) : CalculatorWindow(controls, separator, box) {
+        connect();
+    }
+    StepWindow(const StepWindow &other, MessageBox &box)
+        : CalculatorWindow(other, box), lower(other.lower), upper(other.upper) {
+        connect();
+    }
+    void activate() override {}
+    std::unique_ptr<CalculatorWindow> copy(MessageBox &box) const override {
+        return std::unique_ptr<CalculatorWindow>(new StepWindow(*this, box));
+    }
+    void connect() {
         expose("UpDown_sec_Min", &lower);
         expose("UpDown_sec_Max", &upper);
         form().on_change(Sekchia, [this] { ++changes; });
     }
-    void activate() override {}
 
     std::int16_t lower = 8;
     std::int16_t upper = 50;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,14 @@ class HeadWindow : public CalculatorWindow {
     HeadWindow(char separator, MessageBox &box) : CalculatorWindow(controls, separator, box) {
         connect_temperature_boxes(*this, delta_t);
     }
+    HeadWindow(const HeadWindow &other, MessageBox &box)
+        : CalculatorWindow(other, box), delta_t(other.delta_t) {
+        connect_temperature_boxes(*this, delta_t);
+    }
     void activate() override { update_temperature_head(*this, delta_t); }
+    std::unique_ptr<CalculatorWindow> copy(MessageBox &box) const override {
+        return std::unique_ptr<CalculatorWindow>(new HeadWindow(*this, box));
+    }
 
     float delta_t = 0;
 };

@@ -100,7 +100,7 @@ TEST(SnapshotJson, WritesEveryFieldOfEveryControlAndTheMessages) {
         font +
         R"(,"align":"left","visible":true,"colours":{"fill":null,"text":18},"layer":4,"stroke":{"width":2,"style":"dash_dot_dot"}}],)"
         R"("palette":{"0":"#c8c8c8","5":"#ffffff","8":"#000000","13":"#308cc6","14":"#ffffff","15":"#efefef","16":"#9f9f9f","17":"#bebebe","18":"#000000","20":"#ffffff","21":"#767676","22":"#cacaca","23":"#000000","24":"#ffffdc"},)"
-        R"("calculate":"cmdRaschet","editing":null,"messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
+        R"("result_line":null,"calculate":"cmdRaschet","editing":null,"messages":[{"code":64,"title":"Заголовок","text":"Текст\nвторой"},{"code":0,"title":"Окно","text":"Ещё"}]})";
     EXPECT_EQ(json, expected);
 }
 
@@ -114,6 +114,29 @@ std::vector<std::string> names_in(const std::string &answer) {
         names.push_back(answer.substr(start, answer.find('"', start) - start));
     }
     return names;
+}
+
+// A stepper carries what a screen reader says for it, in the words of its
+// box's label, and anew when the label changes; the snapshot names the
+// result line, whose new texts a reader is told.
+TEST(SnapshotJson, SaysWhatAStepperDoesAndNamesTheResultLine) {
+    const std::array<calc::ControlRow, 5> stepped{{
+        {"Form1", ControlKind::Window, "Окно", {-1, -1, 6000, 3000}},
+        {"Label7", ControlKind::Label, "3. Количество секций по длине", {120, 480, 3135, 255}},
+        {"Sekchia", ControlKind::TextBox, "8", {3360, 480, 855, 285}},
+        {"Cmd_sec_plus", ControlKind::Button, "+", {4420, 450, 255, 195}},
+        {"Label5", ControlKind::Label, "Теплоотдача прибора", {120, 1200, 5000, 255}},
+    }};
+    calc::Form form(stepped);
+    web::ChangedControls changes;
+    const std::string opened = changes.opened(form, {});
+    EXPECT_NE(opened.find(R"("tab":1,"spoken":"Увеличить количество секций"})"), std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find(R"("result_line":"Label5",)"), std::string::npos) << opened;
+    form.set_text("Label7", "3. Длина кожуха L, мм.");
+    const std::string answer = changes.changed(form, {}, "");
+    EXPECT_EQ(names_in(answer), (std::vector<std::string>{"Label7", "Cmd_sec_plus"}));
+    EXPECT_NE(answer.find(R"("spoken":"Увеличить длину"})"), std::string::npos) << answer;
 }
 
 // After the window opens with the whole snapshot, an event's answer holds
@@ -179,7 +202,6 @@ TEST(RegimesJson, WritesEveryRowWithItsMessages) {
             0),
         0u)
         << json;
-    EXPECT_EQ(web::regimes_json(std::nullopt), "null");
 }
 
 } // namespace

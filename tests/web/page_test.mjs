@@ -646,6 +646,13 @@ describe('every page', () => {
     assert.equal(await page.locator('.window').isVisible(), false);
     assert.equal(await page.locator('#sheet').isVisible(), true);
     assert.match(await page.locator('#sheet').textContent(), new RegExp(result.replace(/[.()]/g, '\\$&')));
+    // The day's date in the row under the title.
+    const today = new Date();
+    const date = [today.getDate(), today.getMonth() + 1].map((n) => String(n).padStart(2, '0'));
+    assert.deepEqual(
+      await page.locator('#sheet tr').nth(1).locator('td').allTextContents(),
+      ['Дата', `${date[0]}.${date[1]}.${today.getFullYear()}`],
+    );
     await page.close();
   });
 

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { fieldText, longestFieldText } from '../../web/view/field_text.js';
 import { KeptMeasures } from '../../web/view/kept_measures.js';
 import { decimalSeparator, intlSeparator, localeOf, signTable, tableSeparator } from '../../web/view/separator.js';
 import { pixels, rectOf } from '../../web/view/twips.js';
@@ -104,4 +105,18 @@ test('the page keeps its latest measures and forgets the rest', () => {
   }
   assert.equal(page.size, 512);
   assert.equal(calls, 20001);
+});
+
+test('a field\'s text reaches the module as the form model keeps it', () => {
+  const cases = [
+    ['plain', '90,5', '90,5'],
+    ['a NUL is dropped', '1\u00002', '12'],
+    ['a lone high surrogate swallows nothing', '1\ud8002', '1\ufffd2'],
+    ['a lone low surrogate', '\udc00x', '\ufffdx'],
+    ['a pair is one character', '\ud83d\ude00', '\ud83d\ude00'],
+  ];
+  for (const [name, text, expected] of cases) assert.equal(fieldText(text), expected, name);
+  const long = 'Ж'.repeat(longestFieldText + 5) + '\ud83d\ude00';
+  assert.equal(fieldText(long), 'Ж'.repeat(longestFieldText));
+  assert.equal(fieldText('\ud83d\ude00'.repeat(longestFieldText + 1)).length, 2 * longestFieldText);
 });

@@ -193,12 +193,11 @@ TEST(WebSession, RegimesAndSheetLeaveTheWindowAlone) {
     session.type("Sekchia", "10");
     const std::string before = session.form().text("Label5") + session.form().text("TxtTemp_max");
     const auto regimes = session.regimes();
-    ASSERT_TRUE(regimes);
-    ASSERT_EQ(regimes->size(), 6u);
-    EXPECT_EQ(regimes->front().air, "20");
-    EXPECT_EQ(regimes->front().result, "Теплоотдача прибора ЛН 2-500-10=547 вт.");
-    EXPECT_EQ(regimes->back().regime.inlet, "45");
-    EXPECT_EQ(regimes->back().result, "Теплоотдача прибора ЛН 2-500-10=136 вт.");
+    ASSERT_EQ(regimes.size(), 6u);
+    EXPECT_EQ(regimes.front().air, "20");
+    EXPECT_EQ(regimes.front().result, "Теплоотдача прибора ЛН 2-500-10=547 вт.");
+    EXPECT_EQ(regimes.back().regime.inlet, "45");
+    EXPECT_EQ(regimes.back().result, "Теплоотдача прибора ЛН 2-500-10=136 вт.");
     EXPECT_EQ(session.form().text("Label5") + session.form().text("TxtTemp_max"), before);
     session.click("cmdRaschet");
     const auto lines = calc::sheet_text_lines(session.sheet());

@@ -13,6 +13,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,20 +22,34 @@ namespace {
 
 using win_test::ModalWatch;
 
-// The entries of an open context menu, each without its keys.
+// The entries of an open context menu, each with its keys after a tab.
 std::vector<std::string> menu_entries(HWND menu_window) {
     const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
     std::vector<std::string> entries;
     for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
         wchar_t text[128] = {};
         GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
-        std::wstring entry = text;
-        entries.push_back(win::utf8(entry.substr(0, entry.find(L'\t'))));
+        entries.push_back(win::utf8(text));
     }
     return entries;
 }
 
-const std::vector<std::string> sheet_entries = {"Копировать расчёт", "Другие режимы…", "Печать…"};
+// The window's own entries, last in every menu of the window.
+const std::vector<std::string> window_entries = {"&Копировать расчёт\tCtrl+C",
+                                                 "Другие &режимы…\tF2", "&Печать…\tCtrl+P", "",
+                                                 "&О программе\tF1"};
+
+// A letter typed as a person with a Russian keyboard types it.
+void type_letter(wchar_t letter) {
+    std::array<INPUT, 2> keys{};
+    for (INPUT &k : keys) {
+        k.type = INPUT_KEYBOARD;
+        k.ki.wScan = letter;
+        k.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, keys.data(), static_cast<int>(sizeof(INPUT)));
+}
 
 class Sheet : public win_test::LnCalcWindow {
   protected:
@@ -74,14 +89,10 @@ class Sheet : public win_test::LnCalcWindow {
         ASSERT_EQ(text("Sekchia"), "11");
     }
 
-    // Opens the menu and takes its first entry of the window's own.
+    // Opens the menu over a control that is no box and takes "Копировать
+    // расчёт" by its letter.
     void copy_by_menu(const std::string &under) {
-        ModalWatch watch(view_->handle(), [&](HWND menu) {
-            const std::vector<std::string> entries = menu_entries(menu);
-            for (std::size_t k = 0; k <= entries.size() - sheet_entries.size(); ++k)
-                send_key(VK_DOWN);
-            send_key(VK_RETURN);
-        });
+        ModalWatch watch(view_->handle(), [&](HWND) { type_letter(L'к'); });
         right_click(under);
         ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32768"});
     }
@@ -138,13 +149,50 @@ TEST_F(Sheet, TheMenuOpensAnywhereWithTheWindowsEntries) {
         });
         opening.open();
         ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32768"});
-        std::vector<std::string> wanted = sheet_entries;
+        std::vector<std::string> wanted = window_entries;
         if (opening.in_field)
-            wanted.insert(wanted.begin(), {"&Отменить", "", "Вы&резать", "&Копировать", "Вст&авить",
-                                           "&Удалить", "", "Выделить &всё", ""});
+            wanted.insert(wanted.begin(),
+                          {"&Отменить\tCtrl+Z", "", "Вы&резать\tCtrl+X", "&Копировать\tCtrl+C",
+                           "Вст&авить\tCtrl+V", "&Удалить\tDel", "", "Выделить &всё\tCtrl+A", ""});
         EXPECT_EQ(entries, wanted);
         // Escape closed the menu, not the window.
         EXPECT_FALSE(closed_);
+    }
+}
+
+// Each entry is taken by its letter: the regimes' table, the print (its
+// dialog, or the box that there is no printer), «О программе»; the copy's
+// letter is taken by the copying tests below.
+TEST_F(Sheet, TheWindowsEntriesAreTakenByTheirLetters) {
+    struct Letter {
+        wchar_t letter;
+        std::wstring opens; // the class of the window it opens
+        std::vector<std::wstring> titles;
+    };
+    const std::vector<Letter> letters = {
+        {L'р', win::regimes_window_class, {L"Другие режимы теплоносителя"}},
+        {L'п', L"#32770", {L"Print", L"Печать", L"Печать расчёта"}},
+        {L'о', L"#32770", {L"О программе"}},
+    };
+    for (const Letter &letter : letters) {
+        SCOPED_TRACE(win::utf8(std::wstring(1, letter.letter)));
+        focus("cmdRaschet");
+        std::wstring title;
+        ModalWatch watch(view_->handle(), [&](HWND window) {
+            if (win_test::class_of(window) == L"#32768") {
+                type_letter(letter.letter);
+                return;
+            }
+            title = win::window_text(window);
+            send_key(VK_ESCAPE);
+        });
+        press(VK_APPS);
+        ASSERT_EQ(watch.seen(), (std::vector<std::wstring>{L"#32768", letter.opens}));
+        EXPECT_NE(std::find(letter.titles.begin(), letter.titles.end(), title), letter.titles.end())
+            << win::utf8(title);
+        EXPECT_FALSE(closed_);
+        EXPECT_TRUE(IsWindowEnabled(view_->handle()));
+        EXPECT_EQ(focused(), "cmdRaschet");
     }
 }
 
@@ -218,7 +266,8 @@ ShownRegimes read_regimes(HWND regimes, HWND owner) {
     }
     for (int row = 0; row < count; ++row) {
         std::vector<std::string> cells;
-        for (int column = 0; column < 3; ++column) {
+        for (int column = win::regimes_first_column; column < win::regimes_first_column + 3;
+             ++column) {
             wchar_t cell[512] = {};
             ListView_GetItemText(list, row, column, cell, 512);
             cells.push_back(win::utf8(cell));
@@ -284,6 +333,134 @@ TEST_F(Sheet, TheRegimesTableShowsTheDeviceAtTheSixRegimes) {
         EXPECT_EQ(text("Label5"), "Теплоотдача прибора");
         EXPECT_EQ(text("TxtTemp_max"), "90");
         EXPECT_EQ(focused(), "TxtTemp_max");
+    }
+}
+
+// The room left and right of the text a window draws in a part of it:
+// from the part's edges to the leftmost and the rightmost column of pixels
+// that differ from the part's background; -1 where there is no text.
+struct Margins {
+    int left = -1;
+    int right = -1;
+};
+
+class WindowPixels {
+  public:
+    explicit WindowPixels(HWND window) {
+        GetClientRect(window, &size_);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = size_.right;
+        info.bmiHeader.biHeight = -size_.bottom;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        const HDC screen = GetDC(window);
+        void *bits = nullptr;
+        bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HDC copy = CreateCompatibleDC(screen);
+        const HGDIOBJ old = SelectObject(copy, bitmap_);
+        BitBlt(copy, 0, 0, size_.right, size_.bottom, screen, 0, 0, SRCCOPY);
+        SelectObject(copy, old);
+        DeleteDC(copy);
+        ReleaseDC(window, screen);
+        pixels_ = static_cast<const DWORD *>(bits);
+    }
+    ~WindowPixels() { DeleteObject(bitmap_); }
+    WindowPixels(const WindowPixels &) = delete;
+    WindowPixels &operator=(const WindowPixels &) = delete;
+
+    // The text's margins in the part, looked for a few pixels in from its
+    // edges (where the rules and a header's edges are drawn); the
+    // background is the colour of the first pixel looked at.
+    Margins margins(const RECT &part) const {
+        constexpr int edge = 3;
+        const DWORD background = at(part.left + edge, part.top + edge);
+        int first = -1;
+        int last = -1;
+        for (int y = part.top + edge; y < part.bottom - edge; ++y)
+            for (int x = part.left + edge; x < part.right - edge; ++x)
+                if (at(x, y) != background) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+        if (first < 0)
+            return {};
+        return {first - part.left, part.right - 1 - last};
+    }
+
+  private:
+    DWORD at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= size_.right || y >= size_.bottom)
+            return 0;
+        return pixels_[y * size_.right + x] & 0xFFFFFF;
+    }
+
+    RECT size_{};
+    HBITMAP bitmap_ = nullptr;
+    const DWORD *pixels_ = nullptr;
+};
+
+struct ShownAlignment {
+    std::vector<std::vector<Margins>> cells; // by row, then column
+    std::vector<Margins> titles;
+};
+
+ShownAlignment read_alignment(HWND regimes) {
+    ShownAlignment shown;
+    const HWND list = GetDlgItem(regimes, win::regimes_list_id);
+    const HWND header = ListView_GetHeader(list);
+    RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const WindowPixels header_pixels(header);
+    std::vector<RECT> columns;
+    for (int column = win::regimes_first_column; column < win::regimes_first_column + 3; ++column) {
+        RECT title{};
+        Header_GetItemRect(header, column, &title);
+        shown.titles.push_back(header_pixels.margins(title));
+        columns.push_back(title);
+    }
+    const WindowPixels list_pixels(list);
+    for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+        RECT bounds{};
+        ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+        std::vector<Margins> cells;
+        for (const RECT &column : columns)
+            cells.push_back(
+                list_pixels.margins({column.left, bounds.top, column.right, bounds.bottom}));
+        shown.cells.push_back(cells);
+    }
+    return shown;
+}
+
+bool centred(const Margins &text) {
+    return text.left >= 0 && std::abs(text.left - text.right) <= 2;
+}
+
+// As the desktop's table has them: the inlet and the outlet in the middle
+// of their columns, the results from the left, the titles in the middle.
+TEST_F(Sheet, TheRegimesTableAlignsItsColumnsAsTheDesktopsDoes) {
+    choose_device();
+    ShownAlignment shown;
+    ModalWatch watch(view_->handle(), [&](HWND window) {
+        shown = read_alignment(window);
+        send_key(VK_ESCAPE);
+    });
+    press(VK_F2);
+    ASSERT_EQ(watch.seen(), std::vector<std::wstring>{win::regimes_window_class});
+    ASSERT_EQ(shown.cells.size(), 6u);
+    for (std::size_t column = 0; column < 3; ++column)
+        EXPECT_TRUE(centred(shown.titles[column]))
+            << "title " << column << ": " << shown.titles[column].left << " left, "
+            << shown.titles[column].right << " right";
+    for (std::size_t row = 0; row < shown.cells.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const std::vector<Margins> &cells = shown.cells[row];
+        for (std::size_t column = 0; column < 2; ++column)
+            EXPECT_TRUE(centred(cells[column])) << "column " << column << ": " << cells[column].left
+                                                << " left, " << cells[column].right << " right";
+        const Margins &result = cells[2];
+        EXPECT_GE(result.left, 0);
+        EXPECT_LE(result.left, 8);
+        EXPECT_EQ(result.left, shown.cells.front()[2].left);
     }
 }
 

@@ -1,11 +1,12 @@
-// win_smoke PROGRAM.exe VERSION: checks the version resource of a program of the
-// suite against its row of the registry, starts it as a user does and
-// checks its real window against the window model of the same program,
-// activated headless: the caption, every shown control's text, entries,
-// chosen entry, tick, visibility and place, and the order in which the
-// controls lie on each other. F1 opens its «О программе» box with its name,
-// version, summary and caption. Then the window is closed with Alt+F4, and
-// started again and closed with WM_CLOSE, and with Escape; each time the
+// win_smoke PROGRAM.exe VERSION: checks the version resource of a program of
+// the suite against its row of the registry and the licence, starts it as a
+// user does and checks its real window against the window model of the same
+// program, activated headless: the caption, every shown control's text,
+// entries, chosen entry, tick, visibility and place, and the order in which
+// the controls lie on each other. F1 opens its «О программе» box with its
+// caption, version, summary and the window's caption. Then the window is
+// closed with Alt+F4, and started again and closed with WM_CLOSE, and once
+// more with Ctrl+Q after an Escape that leaves it open; each time the
 // program must end at once with status 0.
 #include "control_text.h"
 #include "dpi.h"
@@ -223,9 +224,13 @@ std::wstring version_text(const std::wstring &exe, const wchar_t *key) {
     return static_cast<const wchar_t *>(text);
 }
 
-// The program's version resource describes it as its row does.
+// The program's version resource describes it as its row does, and names
+// its maker and copyright as the licence does.
 int check_version_resource(const std::wstring &exe, const programs::Program &program) {
     Check check(nullptr);
+    check.equal("CompanyName", version_text(exe, L"CompanyName"), "Heating Calculators Project");
+    check.equal("LegalCopyright", version_text(exe, L"LegalCopyright"),
+                "Copyright (c) 2026 Heating Calculators Project");
     check.equal("FileDescription", version_text(exe, L"FileDescription"),
                 std::string(program.caption));
     check.equal("Comments", version_text(exe, L"Comments"), std::string(program.summary));
@@ -261,7 +266,8 @@ HWND box_of(DWORD process_id) {
     return box;
 }
 
-// F1: the box tells the program's name and version, what it calculates
+// F1: the box tells the program's caption (what people call it, not its
+// file's name) and version, what it calculates
 // (its summary, as its row has it) and the window's caption; its OK closes
 // it.
 int check_about(const Started &started, const programs::Program &program,
@@ -284,7 +290,7 @@ int check_about(const Started &started, const programs::Program &program,
             text = win::window_text(child);
     }
     check.equal("the box's text", text,
-                std::string(program.name) + ", версия " + version + "\n\n" +
+                std::string(program.caption) + ", версия " + version + "\n\n" +
                     std::string(program.summary) + ".\n\n" +
                     win::utf8(win::window_text(started.window)));
     press(box, VK_RETURN);
@@ -340,7 +346,15 @@ int wmain(int argc, wchar_t **argv) {
         std::fprintf(stderr, "%s: no window the third time\n", program.c_str());
         return 1;
     }
+    // Escape closes an open list or box, never the window.
     press(third.window, VK_ESCAPE);
-    failures += check_ended(third, program, "Escape");
+    Sleep(300);
+    if (WaitForSingleObject(third.process.hProcess, 0) == WAIT_OBJECT_0 ||
+        !IsWindow(third.window)) {
+        std::fprintf(stderr, "%s: Escape closed the window\n", program.c_str());
+        ++failures;
+    }
+    press(third.window, 'Q', VK_CONTROL);
+    failures += check_ended(third, program, "Ctrl+Q");
     return failures == 0 ? 0 : 1;
 }

@@ -77,7 +77,7 @@ SeenBox read_box(HWND box) {
 
 TEST_F(WindowKeys, F1TellsWhatTheProgramIs) {
     const programs::Program &program = *programs::find("ln_calc");
-    view_->set_program(program.name, program.summary);
+    view_->set_program(program.caption, program.summary);
     focus("TxtTemp_min");
     std::vector<SeenBox> boxes;
     ModalWatch watch(view_->handle(), [&](HWND box) {
@@ -88,7 +88,7 @@ TEST_F(WindowKeys, F1TellsWhatTheProgramIs) {
     ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32770"});
     const SeenBox &box = boxes.front();
     EXPECT_EQ(box.title, L"О программе");
-    const std::string wanted = std::string("ln_calc, версия ") + CALC_VERSION + "\n\n" +
+    const std::string wanted = std::string("Радиаторы ЛН и ЛНД, версия ") + CALC_VERSION + "\n\n" +
                                std::string(program.summary) + ".\n\n" +
                                win::utf8(win::window_text(view_->handle()));
     EXPECT_EQ(win::utf8(box.text), wanted);

@@ -34,8 +34,12 @@ class ModelDriver : public scenario_lines::Driver {
         calc::Form &form = window_->form();
         const Control &control = form.at(name);
         if (c.word == "type") {
+            if (!control.visible)
+                return std::string(c.name) + " is hidden";
             form.type(name, c.text);
         } else if (c.word == "edit") {
+            if (!control.visible)
+                return std::string(c.name) + " is hidden";
             form.edit(name, c.text);
         } else if (c.word == "leave") {
             form.leave(name);

@@ -325,10 +325,7 @@ class Lines {
     }
 
     Failure regimes(const calc::CalculatorWindow &window) {
-        const auto results = calc::results_at_regimes(window);
-        if (!results)
-            return "the window cannot be copied";
-        for (const calc::RegimeResult &result : *results) {
+        for (const calc::RegimeResult &result : calc::results_at_regimes(window)) {
             std::string line =
                 "regime " + escaped(calc::regime_name(result)) + ": " + escaped(result.result);
             for (const calc::ShownMessage &message : result.messages)

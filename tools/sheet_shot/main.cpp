@@ -62,10 +62,7 @@ int main(int argc, char **argv) {
     if (!window)
         return fail("the scenario opens no window of the program");
 
-    auto results = calc::results_at_regimes(*window);
-    if (!results)
-        return fail("the window cannot be copied");
-    gui::RegimesDialog dialog(std::move(*results), view->font(), view.get());
+    gui::RegimesDialog dialog(calc::results_at_regimes(*window), view->font(), view.get());
     dialog.show();
     QApplication::processEvents();
     if (!dialog.grab().save(QString::fromLocal8Bit(argv[3]), "PNG"))

@@ -4,10 +4,13 @@
 #include "frame_names.h"
 #include "naming_label.h"
 #include "number_text.h"
+#include "result_line.h"
 #include "stacking.h"
+#include "stepper_name.h"
 #include "tab_order.h"
 #include "window_colours.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -107,6 +110,7 @@ struct State {
     int free_right = 0; // labels: a caption may run on up to it, in twips
     bool wraps = false;
     std::string named_by;             // boxes and lists: the label naming them
+    std::string spoken;               // steppers: what a screen reader says
     std::vector<std::string> entries; // lists
     int index = -1;
     bool ticked = false; // check boxes
@@ -123,8 +127,8 @@ bool same(const State &a, const State &b) {
     return a.text == b.text && a.parent == b.parent && place(a.place) == place(b.place) &&
            font(a.font) == font(b.font) && a.align == b.align && a.visible == b.visible &&
            a.colours == b.colours && a.free_right == b.free_right && a.wraps == b.wraps &&
-           a.named_by == b.named_by && a.entries == b.entries && a.index == b.index &&
-           a.ticked == b.ticked && a.stroke.width == b.stroke.width &&
+           a.named_by == b.named_by && a.spoken == b.spoken && a.entries == b.entries &&
+           a.index == b.index && a.ticked == b.ticked && a.stroke.width == b.stroke.width &&
            a.stroke.style == b.stroke.style;
 }
 
@@ -148,6 +152,8 @@ State state_of(const calc::Form &form, const Control &c) {
     if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox)
         if (const auto label = view_geometry::naming_label(form, c))
             state.named_by = form.controls()[*label].name;
+    if (const auto spoken = view_geometry::stepper_name(form, c))
+        state.spoken = *spoken;
     if (c.kind == ControlKind::ComboBox) {
         state.entries = c.entries;
         state.index = c.index;
@@ -231,6 +237,10 @@ void write_control(Writer &w, const Control &c, const State &s, int layer, int t
     if (!s.named_by.empty()) {
         w << ",\"named_by\":";
         w.string(s.named_by);
+    }
+    if (!s.spoken.empty()) {
+        w << ",\"spoken\":";
+        w.string(s.spoken);
     }
     if (c.kind == ControlKind::ComboBox)
         write_entries(w, s);
@@ -366,16 +376,14 @@ std::string sheet_json(const calc::Sheet &sheet) {
     return out;
 }
 
-std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results) {
-    if (!results)
-        return "null";
+std::string regimes_json(const std::vector<calc::RegimeResult> &results) {
     std::string out;
     Writer w(out);
     w << "{\"air\":";
-    w.string(results->empty() ? std::string_view() : std::string_view(results->front().air));
+    w.string(results.empty() ? std::string_view() : std::string_view(results.front().air));
     w << ",\"rows\":[";
-    for (std::size_t i = 0; i < results->size(); ++i) {
-        const calc::RegimeResult &r = (*results)[i];
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const calc::RegimeResult &r = results[i];
         w << (i == 0 ? "{\"inlet\":" : ",{\"inlet\":");
         w.string(r.regime.inlet) << ",\"outlet\":";
         w.string(r.regime.outlet) << ",\"result\":";
@@ -386,7 +394,7 @@ std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &r
         }
         w << "]}";
     }
-    const calc::Sheet table = calc::regimes_sheet(*results);
+    const calc::Sheet table = calc::regimes_sheet(results);
     w << "],\"text\":";
     w.string(calc::sheet_text(table)) << ",\"html\":";
     w.string(calc::sheet_html(table)) << '}';
@@ -407,6 +415,13 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
     }
     w << "],";
     write_palette(w);
+    w << ",\"result_line\":";
+    const auto result =
+        std::find_if(controls.begin(), controls.end(), view_geometry::is_result_line);
+    if (result != controls.end())
+        w.string(result->name);
+    else
+        w << "null";
     w << ",\"calculate\":";
     w.string(calc::ctl::cmdRaschet.view());
     w << ',';

@@ -5,13 +5,13 @@
 // form reckons alike (view_geometry): the order the controls lie on each
 // other (layer), the order Tab goes (tab), and a label's free right edge and
 // whether it wraps its caption, the label that names a box or list for a
-// screen reader (named_by), the colours (system colours by index) and the
-// window's palette of their values; the name of the calculate button,
-// which Enter presses; and the field whose edit the person left open
-// (editing, or null). The window opens with the whole snapshot; after an
-// event the answer holds the controls whose state changed (ChangedControls),
-// as the view builds the window, its layers and Tab order once, as the
-// desktop does.
+// screen reader (named_by), what a reader says for a stepper (spoken), the
+// colours (system colours by index) and the window's palette of their
+// values; the name of the calculate button, which Enter presses, and of the
+// result line, whose new texts a reader is told (result_line); and the
+// field whose edit the person left open (editing, or null). The window opens with the whole
+// snapshot; after an event the answer holds the controls whose state changed (ChangedControls), as
+// the view builds the window, its layers and Tab order once, as the desktop does.
 #pragma once
 
 #include "form.h"
@@ -62,9 +62,8 @@ std::string outcome_json(const WebSession &session, const Outcome &outcome,
 std::string sheet_json(const calc::Sheet &sheet);
 
 // The regimes table: {"air", "rows": [{"inlet", "outlet", "result",
-// "messages": [{"code", "text"}]}], "text", "html"}, or null for a window
-// that cannot be copied.
-std::string regimes_json(const std::optional<std::vector<calc::RegimeResult>> &results);
+// "messages": [{"code", "text"}]}], "text", "html"}.
+std::string regimes_json(const std::vector<calc::RegimeResult> &results);
 
 // A JSON string: quoted, with quotes, backslashes and control characters
 // escaped; other bytes (UTF-8) as they are.

@@ -1,27 +1,31 @@
 // The web module's interface to the page: plain C functions over one
 // window session, each answering with JSON text (see form_json.h). Texts go
 // in and come out as UTF-8; an answer stays valid until the next call.
+#include "calculation_sheet.h"
 #include "form_json.h"
+#include "module_state.h"
 #include "web_programs.h"
 #include "web_session.h"
 
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
 
+// The schedule page's module reaches the same session (schedule_api.cpp).
+web::ModuleState &web::module_state() {
+    static ModuleState m;
+    return m;
+}
+
 namespace {
 
-struct Module {
-    web::WebSession session;
-    web::ChangedControls changes;
-    std::string answer;
-};
+using Module = web::ModuleState;
 
 Module &module() {
-    static Module m;
-    return m;
+    return web::module_state();
 }
 
 const char *answer(std::string text) {
@@ -81,6 +85,14 @@ EMSCRIPTEN_KEEPALIVE const char *calc_click(const char *name) {
 // The sheet of the window as it stands: {"text", "html"}.
 EMSCRIPTEN_KEEPALIVE const char *calc_sheet() {
     return answer(web::sheet_json(module().session.sheet()));
+}
+
+// The sheet as the page prints it, with the day's date (year, month 1 to
+// 12, day) under its title: {"text", "html"}.
+EMSCRIPTEN_KEEPALIVE const char *calc_printed_sheet(int year, unsigned month, unsigned day) {
+    return answer(web::sheet_json(calc::printed_sheet(
+        module().session.sheet(),
+        {std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)})));
 }
 
 // The device at the standard coolant regimes, or null.

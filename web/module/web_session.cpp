@@ -37,6 +37,16 @@ bool WebSession::open(std::string_view program, char separator) {
     return true;
 }
 
+bool WebSession::open_copy(std::string_view program, const calc::CalculatorWindow &source) {
+    window_.reset();
+    message_box_.take();
+    window_ = source.copy(message_box_);
+    if (!window_)
+        return false;
+    program_ = program;
+    return true;
+}
+
 const calc::Control *WebSession::control(std::string_view name) const {
     return window_ ? window_->form().find(name) : nullptr;
 }

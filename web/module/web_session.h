@@ -29,6 +29,10 @@ class WebSession {
     bool open(std::string_view program, char separator);
     const std::string &program() const { return program_; }
     Outcome activation() { return {{}, message_box_.take()}; }
+    // Opens a copy of a window of the program as it stands (a room's device
+    // kept by the schedule), reporting through the session's box; it is not
+    // activated again. False for a window that cannot be copied.
+    bool open_copy(std::string_view program, const calc::CalculatorWindow &source);
 
     // A person's keystroke or paste in a text box or list field: its whole
     // new text, the person still in the field.
@@ -46,15 +50,14 @@ class WebSession {
 
     // Only while a window is open.
     const calc::Form &form() const { return window_->form(); }
+    const calc::CalculatorWindow &window() const { return *window_; }
     bool is_open() const { return window_ != nullptr; }
 
     // The calculation sheet of the window as it stands (after its last
-    // press), and the device at the standard coolant regimes: nothing for a
-    // window that cannot be copied. Neither touches the window.
+    // press), and the device at the standard coolant regimes. Neither
+    // touches the window.
     calc::Sheet sheet() const { return calc::calculation_sheet(*window_); }
-    std::optional<std::vector<calc::RegimeResult>> regimes() const {
-        return calc::results_at_regimes(*window_);
-    }
+    std::vector<calc::RegimeResult> regimes() const { return calc::results_at_regimes(*window_); }
 
     // A window-level variable as the scenario driver prints it: a text as
     // it stands, an integer in digits, a real number in its shortest text.

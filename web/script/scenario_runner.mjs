@@ -8,11 +8,12 @@
 // person's Tab there would (so that the boxes its end raises are answered
 // first). "sheet" and "regimes" keep the person in the field: they use
 // Ctrl+C and F2 there. A message box prints its "message" line and is
-// closed by clicking its OK.
+// closed by clicking its OK. A scenario with the room schedule's commands
+// runs in the schedule page instead (schedule_runner.mjs).
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-
-class Refused extends Error {}
+import { Refused } from './refused.mjs';
+import { ScheduleCommands, usesSchedule } from './schedule_runner.mjs';
 
 // Line feeds inside printed texts are written as the two characters \n.
 const escaped = (text) => text.replaceAll('\n', '\\n');
@@ -83,6 +84,7 @@ export class ScenarioRunner {
   // 0 when every line ran; 2 with the reason when one could not.
   async run(text) {
     const lines = text.split('\n');
+    this.schedule = usesSchedule(lines) ? new ScheduleCommands(this) : null;
     for (let number = 1; number <= lines.length; ++number) {
       const line = lines[number - 1].replace(/\r$/, '');
       if (skipped(line)) continue;
@@ -97,8 +99,10 @@ export class ScenarioRunner {
   }
 
   async command(c) {
-    if (c.word === 'open') return this.open(c);
+    if (c.word === 'open') return this.schedule ? this.schedule.open(c) : this.open(c);
     if (!this.opened) throw new Refused('the first command must be open');
+    if (this.schedule?.takes(c.word)) return this.schedule.command(c);
+    await this.schedule?.backToWindow();
     if (c.word === 'var') return this.variable(c.name);
     if (c.word === 'sheet' || c.word === 'regimes') {
       if (c.name !== '') throw new Refused(`${c.word} takes no name`);
@@ -115,6 +119,7 @@ export class ScenarioRunner {
       throw new Refused(`no program ${c.name}`);
     if (c.text !== ',' && c.text !== '.') throw new Refused('the decimal separator must be , or .');
     await this.page.goto(`${this.site.origin}/${c.name}.html?sep=${encodeURIComponent(c.text)}`);
+    if ((await this.page.getAttribute('html', 'data-program')) !== c.name) throw new Refused(`no program ${c.name}`);
     await this.page.waitForSelector('#calculator[data-state="ready"], #calculator[data-state="failed"]');
     if ((await this.state()).state !== 'ready') throw new Refused(`${c.name} cannot be opened here`);
     this.opened = true;
@@ -151,7 +156,7 @@ export class ScenarioRunner {
     if (await this.backInField()) await this.page.keyboard.press('F2');
     else await this.page.locator('.sheet-actions [data-action="regimes"]').click();
     const dialog = this.page.locator('dialog.regimes[open]');
-    if ((await dialog.count()) === 0) throw new Refused('the window cannot be copied');
+    if ((await dialog.count()) === 0) throw new Refused('the regimes table did not open');
     const table = await dialog.evaluate((element) => ({
       air: element.querySelector('.regimes-air').textContent.replace(/^.*: /, ''),
       rows: [...element.querySelectorAll('tbody tr')].map((tr) => ({
@@ -279,7 +284,7 @@ export class ScenarioRunner {
 
   async state() {
     return this.page.evaluate(() => {
-      const dialog = document.querySelector('dialog.message[open]');
+      const dialog = document.querySelector('dialog.message[open]:has(.message-ok)');
       return {
         state: document.getElementById('calculator').dataset.state,
         message: dialog && {
@@ -307,7 +312,7 @@ export class ScenarioRunner {
         await this.page.waitForFunction(
           () =>
             document.getElementById('calculator').dataset.state !== 'busy' ||
-            document.querySelector('dialog.message[open]'),
+            document.querySelector('dialog.message[open]:has(.message-ok)'),
           null,
           { polling: 'raf' },
         );

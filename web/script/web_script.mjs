@@ -4,8 +4,10 @@
 //   web_script SCENARIO_FILE | -     one scenario, its output on stdout;
 //                                    exit 0, or 2 with the reason on stderr
 //   web_script --check SCENARIO...   each scenario in turn in one browser,
-//                                    compared with NAME.expected and NAME.rc
-//                                    (0 when absent); exit 1 on a difference
+//                                    compared with NAME.expected, NAME.rc
+//                                    (0 when absent) and NAME.reason (the
+//                                    reason a line could not run, where
+//                                    given); exit 1 on a difference
 //
 // SITE (the built site) is given by the launcher as --site DIR.
 import { existsSync, readFileSync } from 'node:fs';
@@ -51,9 +53,10 @@ async function runOne(siteDir, path) {
 }
 
 function expectation(path) {
-  const stem = path.replace(/\.txt$/, '');
+  const stem = path.replace(/\.(txt|scenario)$/, '');
   const rc = existsSync(`${stem}.rc`) ? Number(readFileSync(`${stem}.rc`, 'utf8').trim()) : 0;
-  return { output: readFileSync(`${stem}.expected`, 'utf8'), status: rc };
+  const reason = existsSync(`${stem}.reason`) ? readFileSync(`${stem}.reason`, 'utf8').trim() : null;
+  return { output: readFileSync(`${stem}.expected`, 'utf8'), status: rc, reason };
 }
 
 async function check(siteDir, paths) {
@@ -66,14 +69,17 @@ async function check(siteDir, paths) {
       );
       const output = lines.map((line) => `${line}\n`).join('');
       const expected = expectation(path);
-      if (output === expected.output && result.status === expected.status) {
+      const reasonAgrees = expected.reason === null || result.reason === expected.reason;
+      if (output === expected.output && result.status === expected.status && reasonAgrees) {
         process.stdout.write(`ok ${path}\n`);
         continue;
       }
       ++failed;
       process.stdout.write(
         `FAILED ${path}: exit status ${result.status}, expected ${expected.status}` +
-          `${result.reason ? ` (${result.reason})` : ''}\n--- actual\n${output}--- expected\n${expected.output}`,
+          `${result.reason ? ` (${result.reason})` : ''}` +
+          `${reasonAgrees ? '' : `, expected the reason (${expected.reason})`}` +
+          `\n--- actual\n${output}--- expected\n${expected.output}`,
       );
     }
   });

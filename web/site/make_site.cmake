@@ -1,12 +1,14 @@
 # Lays out the site in SITE_DIR (build time), beside the index's script, the
-# module and the fonts already there: the stylesheet, an icon and a page per
-# program of PROGRAMS ("|" between names), the index page with each
-# program's picture, and the service worker that keeps every file of the
-# site for working offline. A page's title and description are the
-# program's desktop entry's Name and Comment. A program's page holds its
-# script (PAGE_SCRIPT) and the stylesheet itself, so that nothing but the
-# module and the fonts is fetched before the window starts; the page's
-# policy admits the two by their digests.
+# modules and the fonts already there: the stylesheet, an icon and a page per
+# program of PROGRAMS ("|" between names), the room schedule's page, the
+# index page with each page's picture, and the service worker that keeps
+# every file of the site for working offline. A page's title and
+# description are its desktop entry's Name and Comment. A program's page
+# holds its script (PAGE_SCRIPT) and the stylesheet itself, so that nothing
+# but the module and the fonts is fetched before the window starts; the
+# page's policy admits the two by their digests. The schedule's page holds
+# its own script (SCHEDULE_SCRIPT) and the stylesheet with the schedule's
+# own (schedule.css), which the programs' pages do not carry.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
 set(web ${SOURCE_DIR}/web)
 
@@ -93,6 +95,33 @@ foreach(program IN LISTS PROGRAMS)
     string(APPEND program_links
            "<li><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
 endforeach()
+# The room schedule's page, the index's last link.
+set(program room_schedule)
+desktop_entry(${program} Name title)
+desktop_entry(${program} Comment comment)
+file(READ ${SCHEDULE_SCRIPT} schedule_script)
+file(READ ${web}/site/schedule.css schedule_style)
+string(PREPEND schedule_style "${page_style}")
+if(schedule_script MATCHES "</script" OR schedule_style MATCHES "</style")
+    message(FATAL_ERROR "The schedule's script or stylesheet would end its element early")
+endif()
+policy_digest(script_digest "${schedule_script}")
+policy_digest(style_digest "${schedule_style}")
+file(READ ${web}/site/room_schedule.html.in page)
+string(CONFIGURE "${page}" page @ONLY)
+string(REPLACE "<!--page style-->" "${schedule_style}" page "${page}")
+string(REPLACE "<!--page script-->" "${schedule_script}" page "${page}")
+file(WRITE ${SITE_DIR}/${program}.html "${page}")
+file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
+set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)
+set(image "")
+if(EXISTS ${picture})
+    file(COPY ${picture} DESTINATION ${SITE_DIR}/pictures)
+    set(image "<img src=\"pictures/web-${program}.png\" alt=\"Страница «${title}»\">")
+endif()
+string(APPEND program_links
+       "<li class=\"schedule-link\"><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
+
 configure_file(${web}/site/index.html.in ${SITE_DIR}/index.html @ONLY)
 
 # The service worker keeps every file but itself; its version follows

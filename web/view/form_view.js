@@ -1,6 +1,13 @@
 // Draws a calculator window from the module's snapshot: one element per
-// control at 1 px per 15 twips inside its frame or window, with the
-// control's caption, font and system colours; the sketches' lines as SVG.
+// control at 1 px per 15 twips at its place in its frame or window, with
+// the control's caption, font and system colours; the sketches' lines as
+// SVG. The window's controls stand in the page in the window's Tab order,
+// each box's or list's label just before it, so that Tab and a screen
+// reader go through them as through the window; each lies over the others
+// in the module's order, and a frame is a group, named by its caption, of
+// the controls at its place. A list or box is named by its label's caption,
+// a stepper by what it does, and the result line tells a reader its new
+// text as it comes.
 // The person's edits, their ends, picks and clicks go to the given
 // handlers; the window is drawn by sync(), with the whole snapshot as the
 // window opens and after every event with the controls the event changed,
@@ -51,12 +58,14 @@ export class FormView {
     this.controls = snapshot.controls;
     this.byName = new Map(this.controls.map((c) => [c.name, c]));
     usePalette(snapshot.palette);
+    this.resultLine = snapshot.result_line ?? null;
     this.items = new Map(); // name -> { element, combo?, input?, caption? }
-    this.lineLayers = new Map(); // container element -> svg
+    this.lineLayers = new Map(); // container name ('' the window) -> svg
 
     this.element = document.createElement('div');
     this.element.className = 'window';
-    this.title = document.createElement('div');
+    // The window's caption heads the page.
+    this.title = document.createElement('h1');
     this.title.className = 'window-title';
     this.client = document.createElement('div');
     this.client.className = 'window-client';
@@ -74,7 +83,7 @@ export class FormView {
     // kept for the first sync.
     for (const control of layered) if (control.kind === 'label') placeLabel(this.measurer, control);
     for (const control of layered) this.create(control);
-    this.setTabOrder();
+    this.arrange();
     this.namedBoxes = this.controls
       .filter((c) => c.named_by !== undefined && this.items.has(c.name))
       .map((c) => c.name);
@@ -85,10 +94,33 @@ export class FormView {
     return this.items.get(name);
   }
 
-  container(parentName) {
-    const parent = this.byName.get(parentName);
-    if (!parent || parent.kind === 'window') return this.client;
-    return this.create(parent).element;
+  // The frame the control stands in, or null in the window or a picture.
+  frameOf(control) {
+    const parent = this.byName.get(control.parent);
+    return parent?.kind === 'frame' ? parent : null;
+  }
+
+  // A picture holds its sketch inside it; the controls of a frame stand in
+  // the window's client, at the frame's place.
+  container(control) {
+    const parent = this.byName.get(control.parent);
+    if (parent?.kind === 'picture') return this.create(parent).element;
+    if (parent?.kind === 'frame') this.create(parent);
+    return this.client;
+  }
+
+  // Where the control's own place starts in its container, in pixels.
+  origin(control) {
+    const frame = this.frameOf(control);
+    if (!frame) return { left: 0, top: 0 };
+    const outer = this.origin(frame);
+    const { left, top } = rectOf(frame.place);
+    return { left: outer.left + left, top: outer.top + top };
+  }
+
+  rectIn(control, rect = rectOf(control.place)) {
+    const { left, top } = this.origin(control);
+    return { ...rect, left: rect.left + left, top: rect.top + top };
   }
 
   create(control) {
@@ -100,16 +132,25 @@ export class FormView {
       this.element.dataset.name = control.name;
       return item;
     }
-    const parent = this.container(control.parent);
+    const parent = this.container(control);
     const item = this.build(control, parent);
     if (control.kind !== 'line') {
-      item.element.dataset.name = control.name;
-      item.element.dataset.kind = control.kind;
-      item.element.style.font = cssFont(control.font);
-      if (control.font.underline) item.element.style.textDecoration = 'underline';
-      item.element.style.background = colour(control.colours.fill);
-      item.element.style.color = colour(control.colours.text);
-      parent.append(item.element);
+      const element = item.element;
+      element.id = `control-${control.name}`;
+      element.dataset.name = control.name;
+      element.dataset.kind = control.kind;
+      element.style.font = cssFont(control.font);
+      if (control.font.underline) element.style.textDecoration = 'underline';
+      element.style.background = colour(control.colours.fill);
+      element.style.color = colour(control.colours.text);
+      if (control.name === this.resultLine) {
+        element.setAttribute('aria-live', 'polite');
+        element.setAttribute('aria-atomic', 'true');
+      }
+      // The window's controls lie on each other in the module's order; a
+      // sketch's inside its picture in the order they are made.
+      if (parent === this.client) element.style.zIndex = String(control.layer + 1);
+      else parent.append(element);
     }
     this.items.set(control.name, item);
     return item;
@@ -161,6 +202,8 @@ export class FormView {
         frame.setAttribute('role', 'group');
         const caption = document.createElement('span');
         caption.className = 'frame-caption';
+        caption.id = `caption-${name}`;
+        frame.setAttribute('aria-labelledby', caption.id);
         frame.append(caption);
         return { element: frame, caption };
       }
@@ -174,7 +217,7 @@ export class FormView {
         line.dataset.name = name;
         line.setAttribute('stroke', colour(control.colours.text));
         line.setAttribute('stroke-linecap', 'square');
-        this.lineLayer(parent).append(line);
+        this.lineLayer(control, parent).append(line);
         return { element: line };
       }
       default: {
@@ -185,25 +228,67 @@ export class FormView {
     }
   }
 
-  lineLayer(container) {
-    let layer = this.lineLayers.get(container);
+  // The lines of a picture are drawn in it; those of a frame or of the
+  // window in a layer of their own at its place, over what lies under them.
+  lineLayer(control, container) {
+    const frame = this.frameOf(control);
+    const key = container === this.client ? (frame?.name ?? '') : control.parent;
+    let layer = this.lineLayers.get(key);
     if (!layer) {
       layer = document.createElementNS(svgNamespace, 'svg');
       layer.setAttribute('class', 'lines');
       layer.setAttribute('aria-hidden', 'true');
+      if (frame) layer.dataset.frame = frame.name;
       container.append(layer);
-      this.lineLayers.set(container, layer);
+      this.lineLayers.set(key, layer);
     }
+    if (container === this.client) layer.style.zIndex = String(control.layer + 1);
     return layer;
   }
 
-  // Tab goes through the stops in the module's order (a hidden one is
-  // passed over while it is hidden); the window opens on the first.
-  setTabOrder() {
+  // The window's controls go into the page in the order Tab visits them (a
+  // hidden one is passed over while it is hidden), so that the page's own
+  // Tab order is the window's; the window opens on the first. A box's or
+  // list's label goes just before it, any other caption or picture before
+  // the first stop of its frame (or of the window) that stands as low, and a
+  // frame before what stands in it, which it owns as its group.
+  arrange() {
     const stops = this.controls.filter((c) => c.tab !== undefined).sort((a, b) => a.tab - b.tab);
-    stops.forEach((control, i) => {
-      this.items.get(control.name).input.tabIndex = i + 1;
-    });
+    const tabOf = new Map(stops.map((c, i) => [c.name, i]));
+    const topOf = (c) => this.rectIn(c).top;
+    const leftOf = (c) => this.rectIn(c).left;
+    const namedAt = new Map(); // label -> the first stop it names
+    for (const c of stops)
+      if (c.named_by !== undefined && !namedAt.has(c.named_by)) namedAt.set(c.named_by, tabOf.get(c.name));
+    const slotOf = (c) => {
+      if (tabOf.has(c.name)) return tabOf.get(c.name);
+      if (namedAt.has(c.name)) return namedAt.get(c.name) - 0.5;
+      const frame = this.frameOf(c);
+      const near = stops.filter((s) => !frame || this.frameOf(s) === frame);
+      const below = near.find((s) => topOf(s) >= topOf(c));
+      if (below) return tabOf.get(below.name) - 0.5;
+      return near.length > 0 ? tabOf.get(near.at(-1).name) + 0.25 : stops.length;
+    };
+    const placed = this.controls.filter(
+      (c) => c.kind !== 'window' && c.kind !== 'line' && c.kind !== 'frame' && this.container(c) === this.client,
+    );
+    const keys = new Map(placed.map((c) => [c.name, [slotOf(c), 1, topOf(c), leftOf(c)]]));
+    // A frame goes before the first of its controls.
+    for (const frame of this.controls.filter((c) => c.kind === 'frame')) {
+      const inside = placed.filter((c) => this.frameOf(c) === frame).map((c) => keys.get(c.name)[0]);
+      keys.set(frame.name, [inside.length > 0 ? Math.min(...inside) : slotOf(frame), 0, topOf(frame), leftOf(frame)]);
+    }
+    const byKey = (a, b) => {
+      const [x, y] = [keys.get(a.name), keys.get(b.name)];
+      for (let i = 0; i < x.length; i++) if (x[i] !== y[i]) return x[i] - y[i];
+      return 0;
+    };
+    const ordered = this.controls.filter((c) => keys.has(c.name)).sort(byKey);
+    this.client.prepend(...ordered.map((c) => this.items.get(c.name).element));
+    for (const frame of this.controls.filter((c) => c.kind === 'frame')) {
+      const owned = ordered.filter((c) => this.frameOf(c) === frame).map((c) => `control-${c.name}`);
+      if (owned.length > 0) this.items.get(frame.name).element.setAttribute('aria-owns', owned.join(' '));
+    }
     this.firstStop = stops.length > 0 ? this.items.get(stops[0].name).input : null;
   }
 
@@ -244,6 +329,9 @@ export class FormView {
     this.editing = snapshot.editing ?? null;
     for (const control of snapshot.controls) this.byName.set(control.name, control);
     for (const control of snapshot.controls) this.syncControl(control);
+    // What stands in a frame moves and hides with it.
+    for (const frame of snapshot.controls.filter((c) => c.kind === 'frame'))
+      for (const control of this.byName.values()) if (control.parent === frame.name) this.syncControl(control);
     // A box keeps the caption of its label as its name, when only the
     // label changed.
     for (const name of this.namedBoxes) this.syncName(this.items.get(name).input, this.byName.get(name));
@@ -266,34 +354,59 @@ export class FormView {
         break;
       case 'textbox':
         if (item.input.value !== control.text) item.input.value = control.text;
-        setRect(element, rectOf(control.place));
+        setRect(element, this.rectIn(control));
         break;
       case 'combobox':
         item.combo.sync(control);
-        setRect(element, rectOf(control.place));
+        setRect(element, this.rectIn(control));
         if (!control.visible) item.combo.close();
         break;
       case 'button':
         if (element.textContent !== control.text) element.textContent = control.text;
-        setRect(element, rectOf(control.place));
+        // A stepper is named by what it does.
+        if (control.spoken && element.getAttribute('aria-label') !== control.spoken)
+          element.setAttribute('aria-label', control.spoken);
+        setRect(element, this.rectIn(control));
         break;
       case 'checkbox':
         if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
         item.input.checked = control.ticked;
-        setRect(element, rectOf(control.place));
+        setRect(element, this.rectIn(control));
         break;
       case 'frame':
         if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
-        setRect(element, rectOf(control.place));
+        setRect(element, this.rectIn(control));
+        this.syncFrameLines(control);
         break;
       case 'picture':
-        setRect(element, rectOf(control.place));
+        setRect(element, this.rectIn(control));
         break;
       case 'line':
         this.syncLine(element, control);
         return;
     }
     if (element.hidden === control.visible) element.hidden = !control.visible;
+    this.hideWithFrame(element, control);
+  }
+
+  // A control of a hidden frame is not seen, though it is shown itself.
+  hideWithFrame(element, control) {
+    const frame = this.frameOf(control);
+    const hidden = frame !== null && this.frameHidden(frame);
+    if (element.hasAttribute('data-frame-hidden') !== hidden) element.toggleAttribute('data-frame-hidden', hidden);
+  }
+
+  frameHidden(frame) {
+    const outer = this.frameOf(frame);
+    return !frame.visible || (outer !== null && this.frameHidden(outer));
+  }
+
+  // The layer of a frame's lines stands at the frame's place.
+  syncFrameLines(frame) {
+    const layer = this.lineLayers.get(frame.name);
+    if (!layer) return;
+    setRect(layer, this.rectIn(frame));
+    layer.toggleAttribute('data-frame-hidden', this.frameHidden(frame));
   }
 
   // A box or list is named for people by the caption of its label, as it
@@ -306,7 +419,7 @@ export class FormView {
   syncLabel(element, control) {
     if (element.textContent !== control.text) element.textContent = control.text;
     const { rect, points, wrap } = placeLabel(this.measurer, control);
-    setRect(element, rect);
+    setRect(element, this.rectIn(control, rect));
     if (element.dataset.points !== String(points)) {
       element.dataset.points = String(points);
       element.style.fontSize = `${pointPixels(points)}px`;

@@ -21,7 +21,7 @@ function button(text, action) {
 // both on the clipboard, and the text, selected in a hidden box in the
 // host (a modal dialog's own content alone can be selected), stands in
 // where the browser takes no data from the event. True when it copied.
-async function copyToClipboard(texts, host) {
+export async function copyToClipboard(texts, host) {
   if (navigator.clipboard && isSecureContext) {
     try {
       await writeClipboard(texts);
@@ -75,7 +75,7 @@ function copyByCommand({ text, html }, host) {
 }
 
 // Why a copy failed, in the page.
-function copyRefused() {
+export function copyRefused() {
   const reason = 'Не удалось скопировать: браузер не дал странице доступа к буферу обмена';
   return isSecureContext ? reason : `${reason} (страница открыта не по https)`;
 }
@@ -146,8 +146,9 @@ export class SheetActions {
     if (copied) this.bar.dataset.copies = String(++this.copies);
   }
 
+  // The sheet the print stylesheet prints, with the day's date.
   fillSheet() {
-    this.sheet.innerHTML = this.calculators.sheet().html;
+    this.sheet.innerHTML = this.calculators.printedSheet(new Date()).html;
   }
 
   print() {

@@ -43,7 +43,7 @@ DeviceWindow::DeviceWindow(HWND owner, const programs::Program &program, const M
       view_(std::make_unique<win::FormWindow>(*window_, owner)), put_(std::move(put)),
       closed_(std::move(closed)) {
     box_.set_view(view_.get());
-    view_->set_program(program.name, program.summary);
+    view_->set_program(program.caption, program.summary);
     if (activated)
         view_->take_as_activated();
     view_->set_menu(device_menu(), [this](int item) {

@@ -78,6 +78,9 @@ class RealWindowDriver : public scenario_lines::Driver {
         const Control &control = window_->form().at(control_name);
         const std::string name(c.name);
         const HWND hwnd = view_->control(name);
+        // A hidden control takes neither typing nor a click.
+        if ((c.word == "type" || c.word == "click") && !shown(control, hwnd))
+            return name + " is hidden";
         if (c.word == "type")
             return type(name, hwnd, control.kind, c.text);
         if (c.word == "edit")
@@ -86,11 +89,8 @@ class RealWindowDriver : public scenario_lines::Driver {
             return leave(hwnd);
         if (c.word == "pick")
             return pick(name, hwnd, c.text);
-        if (c.word == "click") {
-            if (!shown(control, hwnd))
-                return name + " is hidden";
+        if (c.word == "click")
             return press_button(name, hwnd);
-        }
         if (c.word == "text") {
             print(name + ": " + escaped(win::utf8(win::window_text(hwnd))));
         } else if (c.word == "shown") {
