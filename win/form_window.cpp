@@ -194,8 +194,8 @@ FormWindow::FormWindow(calc::CalculatorWindow &window, HWND owner)
 
 WindowFit FormWindow::fit_to(const view_geometry::PixelRect &area) {
     const calc::Form &form = window_.form();
-    const WindowFit fit =
-        fit_window(form.at(form.window_name()).place, window_style, window_ex_style, dpi_, area);
+    const WindowFit fit = fit_window(form.at(form.window_name()).place, window_style,
+                                     window_ex_style, dpi_, area, hwnd_ && GetMenu(hwnd_));
     drawn_dpi_ = fit.drawn_dpi;
     scale_ = view_geometry::TwipScale(drawn_dpi_);
     return fit;
@@ -362,12 +362,9 @@ void FormWindow::show(int show_command) {
 void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
     menu_chosen_ = std::move(chosen);
     SetMenu(hwnd_, menu);
-    const calc::Form &form = window_.form();
-    const Control &frame = form.at(form.window_name());
-    const SIZE size = window_size(window_style, window_ex_style, pixels(frame.place.width),
-                                  pixels(frame.place.height), dpi_, true);
-    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT made{};
+    GetWindowRect(hwnd_, &made);
+    place_within(made, work_area(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST)));
 }
 
 void FormWindow::command(int id, int code, HWND from) {

@@ -96,8 +96,9 @@ class FormWindow {
     void on_destroyed(std::function<void()> handler) { on_destroyed_ = std::move(handler); }
 
     // A menu bar over the window's controls, which keep their room: the
-    // window grows by the bar. chosen runs with the item's number when one
-    // of its commands is chosen. The window owns the menu.
+    // window grows by the bar (and is fitted to its monitor's work area
+    // with it). chosen runs with the item's number when one of its commands
+    // is chosen. The window owns the menu.
     void set_menu(HMENU menu, std::function<void(int item)> chosen);
 
     // A box or window of another's over the window, as the view's own boxes

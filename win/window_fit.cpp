@@ -64,15 +64,15 @@ view_geometry::PixelRect work_area(HMONITOR monitor) {
 }
 
 WindowFit fit_window(const calc::Twips &table, DWORD style, DWORD ex_style, unsigned dpi,
-                     const view_geometry::PixelRect &area) {
-    const RECT frame = frame_margins(style, ex_style, dpi);
+                     const view_geometry::PixelRect &area, bool menu) {
+    const RECT frame = frame_margins(style, ex_style, dpi, menu);
     WindowFit fit;
     fit.drawn_dpi = view_geometry::fitting_dots_per_inch(
         dpi, table.width, table.height, {frame.left, frame.top, frame.right, frame.bottom},
         area.width, area.height);
     const view_geometry::TwipScale scale(fit.drawn_dpi);
-    fit.size =
-        window_size(style, ex_style, scale.pixels(table.width), scale.pixels(table.height), dpi);
+    fit.size = window_size(style, ex_style, scale.pixels(table.width), scale.pixels(table.height),
+                           dpi, menu);
     fit.caption = frame.top;
     return fit;
 }

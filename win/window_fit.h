@@ -30,9 +30,10 @@ struct WindowFit {
 };
 
 // A window of the style whose client area is the table's size, on a monitor
-// of dpi with the work area.
+// of dpi with the work area; with a menu bar of one line over it where menu
+// is set.
 WindowFit fit_window(const calc::Twips &table, DWORD style, DWORD ex_style, unsigned dpi,
-                     const view_geometry::PixelRect &area);
+                     const view_geometry::PixelRect &area, bool menu = false);
 
 // The windows of the program: the open top-level windows of the class with
 // the caption.

@@ -3,9 +3,9 @@
 # programs, their shortcuts, the project file's type and the entry in
 # Programs and Features (win_install_check); each installed program tells
 # its version and starts as a user starts it, with its window; a project
-# that a scenario made on the real windows
-# (win_script) opens through its file type in the installed room_schedule,
-# which shows its rows; msiexec /x takes it all away. Installed again and
+# that a scenario made on the real windows (win_script) opens through its
+# file type in the installed room_schedule, which shows its rows;
+# msiexec /x takes it all away. Installed again and
 # then a newer version over it, only the newer one stays, and its removal
 # leaves nothing either.
 #   MSI, NEWER_MSI, VERSION, NEWER_VERSION, WIN_INSTALL_CHECK, WIN_SCRIPT,

@@ -6,9 +6,10 @@
 //       running room_schedule.exe, and one entry in Programs and Features
 //       with the version and the publisher
 //   win_install_check removed             none of it is left
-//   win_install_check starts PROGRAM.exe  the program, started as a user
-//       starts it, shows its window with the caption it opens with, and ends
-//       with status 0 when the window is closed
+//   win_install_check starts PROGRAM.exe  the program's version resource
+//       names it as its shortcut does; started as a user starts it, it
+//       shows its window with the caption it opens with, and ends with
+//       status 0 when the window is closed
 //   win_install_check opens PROJECT       opening the project as Explorer
 //       does (ShellExecuteEx, its verb "open") starts the installed
 //       room_schedule.exe, whose window shows the project's object and the
@@ -30,6 +31,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -341,12 +343,34 @@ std::wstring opening_caption(const std::string &name) {
     return win::utf16(form.at(form.window_name()).text);
 }
 
+// A text of the program's version resource (Russian, UTF-16).
+std::wstring version_text(const fs::path &exe, const wchar_t *key) {
+    DWORD unused = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(exe.c_str(), &unused));
+    if (data.empty() ||
+        !GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()))
+        return L"";
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + key;
+    void *text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), path.c_str(), &text, &length) || length == 0)
+        return L"";
+    return static_cast<const wchar_t *>(text);
+}
+
 int check_starts(const fs::path &exe) {
     const std::string name = win::utf8(exe.stem().wstring());
-    if (name != schedule_gui::program_name && !programs::find(name)) {
+    const std::vector<Installed> all = installed_programs();
+    const auto program =
+        std::find_if(all.begin(), all.end(), [&](const Installed &p) { return p.name == name; });
+    if (program == all.end()) {
         fault("no program " + name);
         return 1;
     }
+    // The version resource describes the program as the Start menu does.
+    expect_equal(name + "'s FileDescription", version_text(exe, L"FileDescription"),
+                 program->caption);
+    expect_equal(name + "'s Comments", version_text(exe, L"Comments"), program->summary);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};

@@ -13,6 +13,7 @@
 #include "clipboard_read.h"
 #include "control_text.h"
 #include "dialog_window.h"
+#include "file_printer.h"
 #include "frame_names.h"
 #include "matrix_window.h"
 #include "modal_watch.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -197,6 +199,13 @@ TEST_F(ScheduleWindow, AddsARoomThroughTheCalculatorsWindowAndKeepsTheWindowAsIt
     win_schedule::DeviceWindow &device = *view_->device();
     EXPECT_EQ(GetWindow(device.handle(), GW_OWNER), view_->handle());
     EXPECT_FALSE(IsWindowEnabled(view_->handle()));
+    // Its menu bar takes no room of the window's table.
+    const calc::Form &form = device.window().form();
+    const calc::Twips &table = form.at(form.window_name()).place;
+    RECT client{};
+    GetClientRect(device.handle(), &client);
+    EXPECT_EQ(client.right, device.view().pixels(table.width));
+    EXPECT_EQ(client.bottom, device.view().pixels(table.height));
     put_room(L"Кухня", L"150");
     const std::vector<std::string> first{"1",        "Кухня", "20",    "150", "ЛН 1-300-8",
                                          "164.9406", "7.66",  "+10 %", ""};
@@ -333,6 +342,79 @@ TEST_F(ScheduleWindow, PrintedPagesRepeatTheHeadRowAndNumberThePages) {
     const std::vector<win_schedule::PrintedText> &last = pages.back().texts;
     EXPECT_EQ(last[last.size() - 2].text, L"ЛН 1-300-8 — 90 шт.");
     EXPECT_EQ(win_schedule::page_number(2, 5), L"Страница 2 из 5");
+}
+
+// Ctrl+P opens the system's print dialog, where there is a printer; under
+// a system without one a box says so. Closing what opens (Escape) prints
+// nothing and leaves the window as it was.
+TEST_F(ScheduleWindow, PrintingWithoutAPrinterOrCancelledLeavesTheWindow) {
+    add_rooms({{"Кухня", "150", "20"}});
+    SetFocus(rooms());
+    std::vector<std::wstring> titles;
+    ModalWatch watch(view_->handle(), [&](HWND window) {
+        titles.push_back(win::window_text(window));
+        send_key(VK_ESCAPE);
+    });
+    press('P', VK_CONTROL);
+    ASSERT_EQ(watch.seen(), std::vector<std::wstring>{L"#32770"});
+    EXPECT_TRUE(titles.front() == L"Print" || titles.front() == L"Печать")
+        << win::utf8(titles.front());
+    EXPECT_TRUE(IsWindowEnabled(view_->handle()));
+    EXPECT_EQ(row_count(), 1);
+}
+
+// F1: the box names the program, its version and what it does, and the
+// window's caption.
+TEST_F(ScheduleWindow, F1TellsWhatTheProgramIs) {
+    std::wstring title;
+    std::wstring text;
+    ModalWatch watch(view_->handle(), [&](HWND box) {
+        title = win::window_text(box);
+        for (HWND child = GetWindow(box, GW_CHILD); child && text.empty();
+             child = GetWindow(child, GW_HWNDNEXT))
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON &&
+                win_test::class_of(child) == L"Static")
+                text = win::window_text(child);
+        send_key(VK_RETURN);
+    });
+    press(VK_F1);
+    EXPECT_EQ(title, L"О программе");
+    EXPECT_EQ(win::utf8(text), std::string("Ведомость отопительных приборов, версия ") +
+                                   CALC_VERSION +
+                                   "\n\nПомещения здания, отопительный прибор для каждого, итоги и "
+                                   "спецификация, режимы теплоносителя.\n\nБез имени — Ведомость "
+                                   "отопительных приборов");
+}
+
+// Ctrl+P and the print dialog confirmed with Enter: the schedule goes to
+// the printer chosen, on landscape pages, a page for a few rooms and more
+// for many.
+TEST_F(ScheduleWindow, PrintsOnThePrinterChosenInLandscape) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring output = std::wstring(temp) + L"schedule-print-test.ps";
+    const win_test::FilePrinter printer(output);
+    ASSERT_TRUE(printer.added());
+    // What a print writes, alone in the printer's file.
+    const auto print = [&] {
+        DeleteFileW(output.c_str());
+        SetFocus(rooms());
+        ModalWatch watch(view_->handle(), [&](HWND) { send_key(VK_RETURN); });
+        press('P', VK_CONTROL);
+        EXPECT_EQ(watch.seen(), std::vector<std::wstring>{L"#32770"}); // no box after it
+        return printer.document();
+    };
+    add_rooms({{"Кухня", "150", "20"}});
+    const std::string few = print();
+    ASSERT_FALSE(few.empty());
+    EXPECT_NE(few.find("%%Pages: 1\n"), std::string::npos);
+    EXPECT_NE(few.find("%%Orientation: Landscape"), std::string::npos);
+    add_rooms(std::vector<schedule::Room>(90, {"Холл", "200", "20"}));
+    const std::string many = print();
+    // The count in the document's trailer.
+    const std::size_t pages = many.rfind("%%Pages: ");
+    ASSERT_NE(pages, std::string::npos);
+    EXPECT_GT(std::atoi(many.c_str() + pages + 9), 1) << many.substr(pages, 20);
 }
 
 TEST_F(ScheduleWindow, RegimesShowEveryRoomAtTheSixRegimes) {

@@ -47,10 +47,15 @@ void ScheduleView::show_regimes() {
     show_matrix_window(hwnd_, schedule_, fonts_->font(calc::default_font), fonts_->dpi());
 }
 
+// Named by its title, as the calculators' boxes name them by their
+// captions, with the window's caption.
 void ScheduleView::show_about() {
-    const std::string text =
-        calc::about_text(schedule_gui::program_name, CALC_VERSION, schedule_gui::program_summary,
-                         schedule_gui::program_title);
+    const int length = GetWindowTextLengthW(hwnd_);
+    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(hwnd_, caption.data(), length + 1);
+    caption.resize(static_cast<std::size_t>(length));
+    const std::string text = calc::about_text(schedule_gui::program_title, CALC_VERSION,
+                                              schedule_gui::program_summary, win::utf8(caption));
     MessageBoxW(hwnd_, win::utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
 }
 

@@ -8,8 +8,6 @@
 #include "utf16.h"
 #include "window_state.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 namespace win_schedule {

@@ -331,16 +331,15 @@ void ScheduleView::dispatch(MSG &message) {
     DispatchMessageW(&message);
 }
 
-LRESULT ScheduleView::notified(const NMHDR &header) {
+LRESULT ScheduleView::notified(NMHDR &header) {
     if (header.hwndFrom != rooms_)
         return 0;
     switch (header.code) {
     case LVN_GETDISPINFOW:
-        give_cell(reinterpret_cast<NMLVDISPINFOW &>(const_cast<NMHDR &>(header)).item, schedule_);
+        give_cell(reinterpret_cast<NMLVDISPINFOW &>(header).item, schedule_);
         return 0;
     case NM_CUSTOMDRAW:
-        return draw_cell(reinterpret_cast<NMLVCUSTOMDRAW &>(const_cast<NMHDR &>(header)), schedule_,
-                         fonts_->dpi());
+        return draw_cell(reinterpret_cast<NMLVCUSTOMDRAW &>(header), schedule_, fonts_->dpi());
     case LVN_ITEMCHANGED:
         enable_commands();
         return 0;
@@ -368,7 +367,7 @@ LRESULT ScheduleView::window_message(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
     case WM_NOTIFY:
-        return notified(*reinterpret_cast<const NMHDR *>(l));
+        return notified(*reinterpret_cast<NMHDR *>(l));
     case WM_CONTEXTMENU:
         if (reinterpret_cast<HWND>(w) == rooms_) {
             show_rows_menu(l);

@@ -140,7 +140,7 @@ class ScheduleView {
     void show_totals();
     void show_progress();
     void compute_slice();
-    LRESULT notified(const NMHDR &header);
+    LRESULT notified(NMHDR &header);
     std::optional<std::size_t> current_row() const;
     void select_row(std::size_t row);
     void later(std::function<void()> then);
