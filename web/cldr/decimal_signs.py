@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's table of decimal signs from the CLDR data.
 
-Usage: decimal_signs.py CLDR_COMMON_DIR OUTPUT.js
+Usage: decimal_signs.py CLDR_COMMON_DIR OUTPUT.mjs
 
 Every locale of CLDR (each file of common/main, and the language-region
 tags that likely subtags send to a locale with a script, as pa-PK to
