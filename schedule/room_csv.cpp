@@ -315,7 +315,7 @@ std::string schedule_csv(const Schedule &schedule) {
     out += "\r\n";
     write_record(out, {"Спецификация"});
     write_record(out, {"Прибор", "Количество, шт."});
-    for (const DeviceCount &device : totals.specification)
+    for (const DeviceCount &device : totals.devices)
         write_record(out, {device.device, std::to_string(device.count)});
     return out;
 }

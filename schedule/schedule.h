@@ -89,7 +89,7 @@ class Schedule {
     bool compute_lines(std::chrono::steady_clock::duration budget) const;
     bool compute_matrix(std::chrono::steady_clock::duration budget) const;
 
-    // The sums and the specification at the schedule's regime (computes the
+    // The sums and the list of devices at the schedule's regime (computes the
     // lines not ready).
     Totals totals() const;
 

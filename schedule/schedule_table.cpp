@@ -62,9 +62,9 @@ std::vector<std::string> totals_lines(const Schedule &schedule) {
         "Расход, л/ч: " + calc::flow_text(static_cast<float>(totals.flow), sep),
         "Помещений с недостатком теплоотдачи: " + std::to_string(totals.rooms_short),
     };
-    if (!totals.specification.empty())
+    if (!totals.devices.empty())
         lines.emplace_back("Спецификация:");
-    for (const DeviceCount &device : totals.specification)
+    for (const DeviceCount &device : totals.devices)
         lines.push_back(device.device + " — " + std::to_string(device.count) + " шт.");
     return lines;
 }

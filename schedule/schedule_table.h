@@ -1,5 +1,5 @@
 // The schedule as a table of texts, for every view: the column titles, a
-// line of cells a row, the totals and the specification; and the same as
+// line of cells a row, the totals and the list of devices; and the same as
 // an HTML table and as plain lines, for the clipboard and for printing.
 #pragma once
 
@@ -27,11 +27,11 @@ std::array<std::string, column_titles.size()> row_cells(const Schedule &schedule
                                                         std::size_t index);
 
 // A line a total ("Теплопотери, Вт: 1234"...), then a line a device of the
-// specification ("ЛН 1-300-8 — 3 шт.").
+// list of devices ("ЛН 1-300-8 — 3 шт.").
 std::vector<std::string> totals_lines(const Schedule &schedule);
 
 // The object's name, the regime, the table, the totals and the
-// specification.
+// list of devices.
 std::string schedule_html(const Schedule &schedule);
 std::vector<std::string> schedule_text_lines(const Schedule &schedule);
 

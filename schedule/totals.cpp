@@ -16,12 +16,12 @@ Totals totals_of(std::span<const RowLine *const> lines) {
             ++totals.rooms_short;
         if (line->device.empty())
             continue;
-        auto &spec = totals.specification;
-        const auto it = std::find_if(spec.begin(), spec.end(), [&](const DeviceCount &d) {
+        auto &devices = totals.devices;
+        const auto it = std::find_if(devices.begin(), devices.end(), [&](const DeviceCount &d) {
             return d.device == line->device;
         });
-        if (it == spec.end())
-            spec.push_back({line->device, 1});
+        if (it == devices.end())
+            devices.push_back({line->device, 1});
         else
             ++it->count;
     }

@@ -1,4 +1,4 @@
-// The sums under the schedule's table and the specification of its
+// The sums under the schedule's table and the list of the devices of its
 // devices.
 #pragma once
 
@@ -23,7 +23,7 @@ struct Totals {
     int rooms_short = 0;
     // Each device in the order it first appears, with the number of rows
     // that have it.
-    std::vector<DeviceCount> specification;
+    std::vector<DeviceCount> devices;
 };
 
 Totals totals_of(std::span<const RowLine *const> lines);

@@ -147,7 +147,7 @@ QWidget *ScheduleWindow::make_head() {
     return head;
 }
 
-// The totals and the specification, as the schedule writes them.
+// The totals and the list of devices, as the schedule writes them.
 QWidget *ScheduleWindow::make_foot() {
     auto *foot = new QWidget(this);
     auto *layout = new QVBoxLayout(foot);
@@ -162,7 +162,7 @@ QWidget *ScheduleWindow::make_foot() {
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     totals_->setAccessibleName(QStringLiteral("Итого и спецификация"));
-    // A long specification scrolls under the heading.
+    // A long list of devices scrolls under the heading.
     totals_area_ = new QScrollArea(foot);
     totals_area_->setWidget(totals_);
     totals_area_->setWidgetResizable(true);

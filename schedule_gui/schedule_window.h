@@ -1,5 +1,5 @@
 // The window of the room schedule: the object's name and the design inlet
-// and outlet, the table of the rooms, the totals and the specification
+// and outlet, the table of the rooms, the totals and the list of devices
 // under it, and the menus that add, open again, duplicate, move and remove
 // rooms, undo the last change, show the six regimes, open and save the
 // project, import and export CSV, copy and print. The schedule itself, its
@@ -71,7 +71,7 @@ class ScheduleWindow : public QMainWindow {
     QLineEdit *object_box() const { return object_; }
     QLineEdit *inlet_box() const { return inlet_; }
     QLineEdit *outlet_box() const { return outlet_; }
-    // The totals and the specification.
+    // The totals and the list of devices.
     QLabel *totals_label() const { return totals_; }
     // The project file the schedule was opened from or saved to; empty for
     // a new one.

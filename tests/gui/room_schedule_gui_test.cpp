@@ -192,7 +192,7 @@ TEST_F(RoomScheduleView, ARoomAddedThroughTheCalculatorWindowShowsItsPress) {
     EXPECT_FALSE(covered.data(Qt::ForegroundRole).isValid());
 
     // Totals of the two: 350 W of loss, 328 W of output, 15,32 l/h, one
-    // room short; the specification counts the device twice.
+    // room short; the list of devices counts the device twice.
     const QString totals = window_.totals_label()->text();
     for (const char *part : {"350", "328", "15,32"})
         EXPECT_TRUE(totals.contains(QString::fromUtf8(part))) << totals.toStdString();

@@ -39,7 +39,7 @@ class ScheduleTable : public testing::Test {
     schedule::Schedule schedule{','};
 };
 
-TEST_F(ScheduleTable, RowsTotalsAndTheSpecification) {
+TEST_F(ScheduleTable, RowsTotalsAndTheDeviceList) {
     using Cells = std::array<std::string, schedule::column_titles.size()>;
     EXPECT_EQ(schedule::row_cells(schedule, 1),
               (Cells{"2", "Зал & холл", "20", "600", "ЛН 2-500-10", "547", "24,82", "-9 %", ""}));

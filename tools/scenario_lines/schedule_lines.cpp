@@ -52,7 +52,7 @@ std::vector<std::string> schedule_totals_lines(const schedule::Schedule &schedul
         "total flow: " + calc::flow_text(static_cast<float>(totals.flow), separator),
         "rooms short: " + std::to_string(totals.rooms_short),
     };
-    for (const schedule::DeviceCount &device : totals.specification)
+    for (const schedule::DeviceCount &device : totals.devices)
         lines.push_back("device: " + escaped(device.device) + " x " + std::to_string(device.count));
     return lines;
 }

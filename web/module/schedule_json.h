@@ -1,7 +1,7 @@
 // The room schedule as the schedule page draws it, as JSON text: the
 // object's name and the regime, a row a room (the table's cells, its
 // device's result line and boxes, whether it is short of its loss, the
-// program of its window), the totals and the specification once every
+// program of its window), the totals and the list of devices once every
 // line is ready; the matrix of the six standard regimes; and the texts the
 // page copies, prints and saves. Lines not computed yet are left out (a
 // row shows its room alone), so that the page asks for them a slice at a

@@ -217,7 +217,7 @@ export class ScheduleCommands {
   }
 
   // The sums as the totals show them, in their order, then each device of
-  // the specification ("D — K шт.").
+  // the list of devices ("D — K шт.").
   async totals() {
     await this.ready();
     const shown = await this.page.evaluate(() => ({

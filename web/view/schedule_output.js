@@ -1,6 +1,6 @@
 // The schedule on paper. The print stylesheet prints the sheet alone: the
 // title, the date, the object, the regime, a ruled table whose heading
-// repeats on every page, the totals and the specification; each page's
+// repeats on every page, the totals and the list of devices; each page's
 // margins carry the object's name, the date and "Страница N из M" where the
 // browser draws page margins (Chromium does from version 131; the page's
 // own lines stand on the first page everywhere).

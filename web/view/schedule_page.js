@@ -1,5 +1,5 @@
 // The room schedule's page: the object's name and the design regime, the
-// table of rooms, the totals and the specification, and the commands on
+// table of rooms, the totals and the list of devices, and the commands on
 // them, over the schedule module (the library's schedule; nothing is
 // computed here). A room's device is described in the real window of one of
 // the calculators, in a dialog over the schedule, and goes into the
@@ -143,7 +143,7 @@ class SchedulePage {
     while (!this.view.ready) this.show(this.schedule.view(1000));
   }
 
-  // "Label: value" lines, then the specification under its heading.
+  // "Label: value" lines, then the list of devices under its heading.
   showTotals(lines) {
     if (!lines) {
       this.totals.replaceChildren();
@@ -168,7 +168,7 @@ class SchedulePage {
       const heading = document.createElement('h3');
       heading.textContent = lines[spec];
       const list = document.createElement('ul');
-      list.className = 'specification';
+      list.className = 'device-list';
       list.append(
         ...lines.slice(spec + 1).map((line) => {
           const li = document.createElement('li');

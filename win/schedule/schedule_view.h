@@ -1,6 +1,6 @@
 // The window of the room schedule in the Win32 view: the object's name and
 // the design inlet and outlet, the table of the rooms (a list view), the
-// totals and the specification under it, and the menus that add, open
+// totals and the list of devices under it, and the menus that add, open
 // again, duplicate, move and remove rooms, undo the last change, show the
 // six regimes, open and save the project, import and export CSV, copy and
 // print. The schedule itself, its rows, lines, totals, files and undo are

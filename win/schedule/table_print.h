@@ -3,7 +3,7 @@
 // otherwise). Every page has the object's name (or the program's title
 // where there is none) and the date at its top and «Страница N из M» at
 // its foot; the object and the regime stand over the table, whose head row
-// comes again on every page, and the totals and the specification under
+// comes again on every page, and the totals and the list of devices under
 // it. A cell too long for its column wraps. A cancelled dialog prints
 // nothing; where the print fails a box over the window says so.
 #pragma once
