@@ -234,12 +234,20 @@ describe('a module that does not come or fails', () => {
     const context = await newContext(browser);
     await context.route('**/calc_web.wasm', () => {}); // never answered
     const page = await context.newPage();
+    // The page's clock stands still but for the steps below, so however
+    // long the machine takes between them, the stall is measured from the
+    // moment the note was made, give or take one step. The note shows after
+    // a moment of the browser's own time (a style's delay), which the
+    // page's clock does not move.
+    const step = 20;
     await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 60000);
     await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    while ((await status(page).count()) === 0) await page.clock.runFor(step);
     await status(page).waitFor();
     assert.equal(await status(page).locator('p').first().textContent(), 'Загрузка калькулятора…');
     assert.equal(await page.getAttribute('#calculator', 'data-state'), 'busy');
-    await page.clock.runFor(14000);
+    await page.clock.runFor(14000 - step);
     assert.equal(await status(page).locator('p').first().textContent(), 'Загрузка калькулятора…');
     await page.clock.runFor(2000);
     assert.equal(
