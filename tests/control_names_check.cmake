@@ -3,7 +3,8 @@
 # their names headers, made from the control tables. The tables, the row
 # builders and the names headers are where the literals belong.
 cmake_minimum_required(VERSION 3.25)
-file(GLOB tables ${SOURCE_DIR}/*/*_controls.h ${SOURCE_DIR}/common/temperature_head.h)
+file(GLOB tables ${SOURCE_DIR}/*/*_controls.h ${SOURCE_DIR}/common/*/*_controls.h
+     ${SOURCE_DIR}/common/frame/temperature_head.h)
 set(names "")
 foreach(table IN LISTS tables)
     file(READ ${table} text)
@@ -19,7 +20,7 @@ if(count LESS 50)
     message(FATAL_ERROR "found only ${count} control names in the tables")
 endif()
 
-file(GLOB code ${SOURCE_DIR}/common/*.cpp ${SOURCE_DIR}/common/*.h ${SOURCE_DIR}/ln/*.cpp
+file(GLOB code ${SOURCE_DIR}/common/*/*.cpp ${SOURCE_DIR}/common/*/*.h ${SOURCE_DIR}/ln/*.cpp
      ${SOURCE_DIR}/ln/*.h ${SOURCE_DIR}/lidorna/*.cpp ${SOURCE_DIR}/lidorna/*.h
      ${SOURCE_DIR}/melot/*.cpp ${SOURCE_DIR}/melot/*.h ${SOURCE_DIR}/tilvar/*.cpp
      ${SOURCE_DIR}/tilvar/*.h)

@@ -2,9 +2,9 @@
 #include "tilvar_names.h"
 
 #include "number_text.h"
+#include "tilvar_catalogue_keys.h"
 #include "tilvar_controls.h"
 #include "tilvar_lists.h"
-#include "tilvar_model.h"
 
 namespace tilvar {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "convector_calculation.h"
 #include "tilvar_catalogue.h"
-#include "tilvar_model.h"
+#include "tilvar_catalogue_keys.h"
 
 #include <cstdint>
 

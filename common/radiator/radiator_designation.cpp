@@ -1,4 +1,4 @@
-#include "radiator_window.h"
+#include "radiator_designation.h"
 #include "radiator_names.h"
 
 #include "number_text.h"

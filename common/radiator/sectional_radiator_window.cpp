@@ -3,9 +3,9 @@
 
 #include "number_text.h"
 #include "output_hint.h"
-#include "radiator_calculation.h"
 #include "radiator_chain.h"
-#include "radiator_window.h"
+#include "radiator_designation.h"
+#include "radiator_result_view.h"
 #include "temperature_head.h"
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "radiator_calculation.h"
+#include "radiator_result_view.h"
 #include "radiator_names.h"
 
 #include "input_errors.h"

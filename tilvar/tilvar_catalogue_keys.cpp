@@ -1,4 +1,4 @@
-#include "tilvar_model.h"
+#include "tilvar_catalogue_keys.h"
 #include "tilvar_names.h"
 
 #include "number_text.h"

@@ -1,5 +1,5 @@
 // The checked names of the controls that the convector windows' shared
-// code names, taken from the rows that common/convector_controls.h builds:
+// code names, taken from the rows that common/convector/convector_controls.h builds:
 // both convector tables hold them (each family states so).
 #pragma once
 
