@@ -1,6 +1,7 @@
 #include "run_calculator.h"
 
 #include "command_line.h"
+#include "decimal_separator.h"
 #include "font_setup.h"
 #include "form_view.h"
 #include "frame_picture.h"
@@ -17,14 +18,9 @@
 
 namespace gui {
 
-// The programs read numbers with "." only and stop at any other character.
-// A system separator other than "." (the comma of a Russian system, or one
-// that is no single ASCII character at all) therefore behaves like the
-// comma: a written result is cut at the separator and the programs show
-// whole watts. Writing "," for such a separator keeps that behaviour and
-// keeps every text the programs write in plain ASCII digits and signs.
+// The system locale's decimal sign, to the rule of decimal_separator.h.
 char system_decimal_separator() {
-    return QLocale::system().decimalPoint() == QLatin1String(".") ? '.' : ',';
+    return calc::decimal_separator(QLocale::system().decimalPoint().toStdString());
 }
 
 int run_calculator(int argc, char **argv, const programs::Program &program,

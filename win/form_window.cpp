@@ -143,8 +143,7 @@ const Control &container_control(const calc::Form &form, const Control &control)
 }
 
 bool same_line(const Control &a, const Control &b) {
-    return a.visible == b.visible && a.place.left == b.place.left && a.place.top == b.place.top &&
-           a.place.width == b.place.width && a.place.height == b.place.height;
+    return a.visible == b.visible && a.place == b.place;
 }
 
 } // namespace

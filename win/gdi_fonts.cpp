@@ -22,11 +22,6 @@ bool has_cyrillic_face(const wchar_t *face) {
     return found;
 }
 
-bool same(const calc::Font &a, const calc::Font &b) {
-    return a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline;
-}
-
 } // namespace
 
 const std::wstring &interface_face() {
@@ -42,7 +37,7 @@ FontSet::~FontSet() {
 
 HFONT FontSet::font(const calc::Font &font) {
     for (const Made &made : made_)
-        if (same(made.font, font))
+        if (made.font == font)
             return made.handle;
     LOGFONTW face_request{};
     // A character height of the size in points, as the window data gives it.

@@ -1,5 +1,6 @@
 #include "program_start.h"
 
+#include "decimal_separator.h"
 #include "form_window.h"
 #include "message_loop.h"
 #include "utf16.h"
@@ -42,18 +43,13 @@ void print(const std::string &line) {
 
 } // namespace
 
-// The programs read numbers with "." only and stop at any other character.
-// A separator other than "." (the comma of a Russian system, or one that is
-// no single ASCII character at all) therefore behaves like the comma: a
-// written result is cut at the separator and the programs show whole
-// watts. Writing "," for such a separator keeps that behaviour and keeps
-// every text the programs write in plain ASCII digits and signs.
+// The user locale's decimal sign (none where the system cannot tell), to
+// the rule of decimal_separator.h.
 char system_decimal_separator() {
-    wchar_t separator[8] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0 &&
-        std::wstring(separator) == L".")
-        return '.';
-    return ',';
+    wchar_t sign[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, sign, 8) <= 0)
+        return calc::decimal_separator("");
+    return calc::decimal_separator(utf8(sign));
 }
 
 int run_program(const programs::Program &program, int show_command,

@@ -17,6 +17,8 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    friend constexpr bool operator==(const Font &, const Font &) = default;
 };
 
 inline constexpr Font default_font{};
@@ -35,6 +37,8 @@ struct Twips {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    friend constexpr bool operator==(const Twips &, const Twips &) = default;
 };
 
 // How a line of a sketch is drawn: its width in pixels and its pattern.
@@ -43,6 +47,8 @@ enum class LineStyle { solid, dash_dot_dot };
 struct Stroke {
     int width = 1;
     LineStyle style = LineStyle::solid;
+
+    friend constexpr bool operator==(const Stroke &, const Stroke &) = default;
 };
 
 struct ControlRow {

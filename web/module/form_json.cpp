@@ -5,6 +5,7 @@
 #include "naming_label.h"
 #include "number_text.h"
 #include "result_line.h"
+#include "snapshot_format.h"
 #include "stacking.h"
 #include "stepper_name.h"
 #include "tab_order.h"
@@ -14,7 +15,6 @@
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <tuple>
 
 namespace web {
 namespace {
@@ -22,40 +22,15 @@ namespace {
 using calc::Control;
 using calc::ControlKind;
 
-struct KindName {
-    ControlKind kind;
-    std::string_view name;
-};
-
-constexpr std::array<KindName, 9> kind_names{{
-    {ControlKind::Window, "window"},
-    {ControlKind::Label, "label"},
-    {ControlKind::TextBox, "textbox"},
-    {ControlKind::ComboBox, "combobox"},
-    {ControlKind::Button, "button"},
-    {ControlKind::CheckBox, "checkbox"},
-    {ControlKind::Frame, "frame"},
-    {ControlKind::Picture, "picture"},
-    {ControlKind::Line, "line"},
-}};
-
-std::string_view kind_name(ControlKind kind) {
-    for (const KindName &row : kind_names)
-        if (row.kind == kind)
-            return row.name;
-    return "label";
+// The names of the fields of each record, from the snapshot's format.
+consteval std::string_view control_field(std::string_view name) {
+    return field(Record::control, name);
 }
-
-std::string_view align_name(calc::Align align) {
-    switch (align) {
-    case calc::Align::Center:
-        return "center";
-    case calc::Align::Right:
-        return "right";
-    case calc::Align::Left:
-        break;
-    }
-    return "left";
+consteval std::string_view snapshot_field(std::string_view name) {
+    return field(Record::snapshot, name);
+}
+consteval std::string_view answer_field(std::string_view name) {
+    return field(Record::answer, name);
 }
 
 const char *boolean(bool value) {
@@ -81,19 +56,34 @@ class Writer {
         append_json_string(out_, text);
         return *this;
     }
+    // A field's name and colon; next: after a comma, as every field but a
+    // record's first.
+    Writer &key(std::string_view name) {
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        return *this;
+    }
+    Writer &next(std::string_view name) {
+        out_ += ',';
+        return key(name);
+    }
 
   private:
     std::string &out_;
 };
 
 void write_place(Writer &w, const calc::Twips &p) {
-    w << "\"place\":[" << p.left << ',' << p.top << ',' << p.width << ',' << p.height << ']';
+    w.next(control_field("place"))
+        << '[' << p.left << ',' << p.top << ',' << p.width << ',' << p.height << ']';
 }
 
 void write_font(Writer &w, const calc::Font &f) {
-    w << "\"font\":{\"points\":" << std::string_view(calc::shortest_text(f.points))
-      << ",\"bold\":" << boolean(f.bold) << ",\"italic\":" << boolean(f.italic)
-      << ",\"underline\":" << boolean(f.underline) << '}';
+    w.next(control_field("font")) << '{';
+    w.key(field(Record::font, "points")) << std::string_view(calc::shortest_text(f.points));
+    w.next(field(Record::font, "bold")) << boolean(f.bold);
+    w.next(field(Record::font, "italic")) << boolean(f.italic);
+    w.next(field(Record::font, "underline")) << boolean(f.underline) << '}';
 }
 
 // All an answer writes of a control but its name, kind, layer and Tab
@@ -119,18 +109,11 @@ struct State {
 };
 
 bool same(const State &a, const State &b) {
-    const auto place = [](const calc::Twips &p) {
-        return std::tie(p.left, p.top, p.width, p.height);
-    };
-    const auto font = [](const calc::Font &f) {
-        return std::tie(f.points, f.bold, f.italic, f.underline);
-    };
-    return a.text == b.text && a.parent == b.parent && place(a.place) == place(b.place) &&
-           font(a.font) == font(b.font) && a.align == b.align && a.visible == b.visible &&
-           a.colours == b.colours && a.free_right == b.free_right && a.wraps == b.wraps &&
-           a.named_by == b.named_by && a.spoken == b.spoken && a.steps == b.steps &&
-           a.entries == b.entries && a.index == b.index && a.ticked == b.ticked &&
-           a.stroke.width == b.stroke.width && a.stroke.style == b.stroke.style;
+    return a.text == b.text && a.parent == b.parent && a.place == b.place && a.font == b.font &&
+           a.align == b.align && a.visible == b.visible && a.colours == b.colours &&
+           a.free_right == b.free_right && a.wraps == b.wraps && a.named_by == b.named_by &&
+           a.spoken == b.spoken && a.steps == b.steps && a.entries == b.entries &&
+           a.index == b.index && a.ticked == b.ticked && a.stroke == b.stroke;
 }
 
 State state_of(const calc::Form &form, const Control &c) {
@@ -169,13 +152,14 @@ State state_of(const calc::Form &form, const Control &c) {
 }
 
 void write_entries(Writer &w, const State &s) {
-    w << ",\"entries\":[";
+    w.next(control_field("entries")) << '[';
     for (std::size_t i = 0; i < s.entries.size(); ++i) {
         if (i > 0)
             w << ',';
         w.string(s.entries[i]);
     }
-    w << "],\"index\":" << s.index;
+    w << ']';
+    w.next(control_field("index")) << s.index;
 }
 
 // What the views reckon alike from the form (view_geometry): the order the
@@ -200,16 +184,17 @@ Orders orders_of(const calc::Form &form) {
 // A control's fill (null where it shows what lies under it) and text
 // colour, as system colours by index; the palette gives their values.
 void write_colours(Writer &w, const view_geometry::ControlColours &colours) {
-    w << ",\"colours\":{\"fill\":";
+    w.next(control_field("colours")) << '{';
+    w.key(field(Record::colours, "fill"));
     if (colours.fill)
         w << static_cast<int>(*colours.fill);
     else
         w << "null";
-    w << ",\"text\":" << static_cast<int>(colours.text) << '}';
+    w.next(field(Record::colours, "text")) << static_cast<int>(colours.text) << '}';
 }
 
 void write_palette(Writer &w) {
-    w << "\"palette\":{";
+    w.next(snapshot_field("palette")) << '{';
     bool first = true;
     for (const view_geometry::SystemColourRow &row : view_geometry::system_colours) {
         std::array<char, 8> hex{};
@@ -221,41 +206,46 @@ void write_palette(Writer &w) {
     w << '}';
 }
 
+void write_stroke(Writer &w, const calc::Stroke &stroke) {
+    w.next(control_field("stroke")) << '{';
+    w.key(field(Record::stroke, "width")) << stroke.width;
+    w.next(field(Record::stroke, "style")) << '"' << name_of(style_names, stroke.style) << "\"}";
+}
+
+// A text field, written only where it holds a text.
+void write_if_any(Writer &w, std::string_view name, std::string_view text) {
+    if (!text.empty())
+        w.next(name).string(text);
+}
+
 void write_control(Writer &w, const Control &c, const State &s, int layer, int tab) {
-    w << "{\"name\":";
-    w.string(c.name) << ",\"kind\":\"" << kind_name(c.kind) << "\",\"parent\":";
-    w.string(s.parent) << ",\"text\":";
-    w.string(s.text) << ',';
+    w << '{';
+    w.key(control_field("name")).string(c.name);
+    w.next(control_field("kind")) << '"' << name_of(kind_names, c.kind) << '"';
+    w.next(control_field("parent")).string(s.parent);
+    w.next(control_field("text")).string(s.text);
     write_place(w, s.place);
-    w << ',';
     write_font(w, s.font);
-    w << ",\"align\":\"" << align_name(s.align) << "\",\"visible\":" << boolean(s.visible);
+    w.next(control_field("align")) << '"' << name_of(align_names, s.align) << '"';
+    w.next(control_field("visible")) << boolean(s.visible);
     write_colours(w, s.colours);
     if (layer >= 0)
-        w << ",\"layer\":" << layer;
+        w.next(control_field("layer")) << layer;
     if (tab >= 0)
-        w << ",\"tab\":" << tab;
-    if (c.kind == ControlKind::Label)
-        w << ",\"free_right\":" << s.free_right << ",\"wraps\":" << boolean(s.wraps);
-    if (!s.named_by.empty()) {
-        w << ",\"named_by\":";
-        w.string(s.named_by);
+        w.next(control_field("tab")) << tab;
+    if (c.kind == ControlKind::Label) {
+        w.next(control_field("free_right")) << s.free_right;
+        w.next(control_field("wraps")) << boolean(s.wraps);
     }
-    if (!s.spoken.empty()) {
-        w << ",\"spoken\":";
-        w.string(s.spoken);
-    }
-    if (!s.steps.empty()) {
-        w << ",\"steps\":";
-        w.string(s.steps);
-    }
+    write_if_any(w, control_field("named_by"), s.named_by);
+    write_if_any(w, control_field("spoken"), s.spoken);
+    write_if_any(w, control_field("steps"), s.steps);
     if (c.kind == ControlKind::ComboBox)
         write_entries(w, s);
     if (c.kind == ControlKind::CheckBox)
-        w << ",\"ticked\":" << boolean(s.ticked);
+        w.next(control_field("ticked")) << boolean(s.ticked);
     if (c.kind == ControlKind::Line)
-        w << ",\"stroke\":{\"width\":" << s.stroke.width << ",\"style\":\""
-          << (s.stroke.style == calc::LineStyle::dash_dot_dot ? "dash_dot_dot" : "solid") << "\"}";
+        write_stroke(w, s.stroke);
     w << '}';
 }
 
@@ -266,7 +256,7 @@ constexpr std::array<std::string_view, 4> press_outputs{"Label10", "Label5", "La
                                                         "Lbl_Delta_T"};
 
 void write_outputs(Writer &w, const calc::Form &form) {
-    w << ",\"outputs\":[";
+    w.next(snapshot_field("outputs")) << '[';
     bool first = true;
     for (const std::string_view name : press_outputs)
         if (form.find(name)) {
@@ -278,25 +268,30 @@ void write_outputs(Writer &w, const calc::Form &form) {
 }
 
 void write_message(Writer &w, const Message &m) {
-    w << "{\"code\":" << m.code << ",\"title\":";
-    w.string(m.title) << ",\"text\":";
-    w.string(m.text) << '}';
+    w << '{';
+    w.key(field(Record::message, "code")) << m.code;
+    w.next(field(Record::message, "title")).string(m.title);
+    w.next(field(Record::message, "text")).string(m.text) << '}';
 }
 
 // The field whose edit the person left open, or null: the page reports
-// the end of an edit only while it is open.
+// the end of an edit only while it is open. The answer to an event writes
+// it, and the messages, as the snapshot does.
+static_assert(answer_field("editing") == snapshot_field("editing"));
+static_assert(answer_field("messages") == snapshot_field("messages"));
+
 void write_editing(Writer &w, const calc::Form &form) {
-    w << "\"editing\":";
+    w.next(snapshot_field("editing"));
     for (const Control &c : form.controls())
         if (const auto name = form.name_of(c.name); name && form.editing(*name)) {
-            w.string(c.name) << ',';
+            w.string(c.name);
             return;
         }
-    w << "null,";
+    w << "null";
 }
 
 void write_messages(Writer &w, const std::vector<Message> &messages) {
-    w << "\"messages\":[";
+    w.next(snapshot_field("messages")) << '[';
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i > 0)
             w << ',';
@@ -375,7 +370,8 @@ std::string ChangedControls::changed(const calc::Form &form, const std::vector<M
     kept_.resize(controls.size());
     std::string out;
     Writer w(out);
-    w << "{\"controls\":[";
+    w << '{';
+    w.key(answer_field("controls")) << '[';
     bool first = true;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         State state = state_of(form, controls[i]);
@@ -386,7 +382,7 @@ std::string ChangedControls::changed(const calc::Form &form, const std::vector<M
         first = false;
         kept_[i].state = std::move(state);
     }
-    w << "],";
+    w << ']';
     write_editing(w, form);
     write_messages(w, messages);
     return out;
@@ -430,7 +426,8 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
     std::string out;
     out.reserve(256 * form.controls().size());
     Writer w(out);
-    w << "{\"controls\":[";
+    w << '{';
+    w.key(snapshot_field("controls")) << '[';
     const auto &controls = form.controls();
     const Orders orders = orders_of(form);
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -438,19 +435,17 @@ std::string snapshot_json(const calc::Form &form, const std::vector<Message> &me
             w << ',';
         write_control(w, controls[i], state_of(form, controls[i]), orders.layer[i], orders.tab[i]);
     }
-    w << "],";
+    w << ']';
     write_palette(w);
-    w << ",\"result_line\":";
+    w.next(snapshot_field("result_line"));
     const auto result =
         std::find_if(controls.begin(), controls.end(), view_geometry::is_result_line);
     if (result != controls.end())
         w.string(result->name);
     else
         w << "null";
-    w << ",\"calculate\":";
-    w.string(calc::ctl::cmdRaschet.view());
+    w.next(snapshot_field("calculate")).string(calc::ctl::cmdRaschet.view());
     write_outputs(w, form);
-    w << ',';
     write_editing(w, form);
     write_messages(w, messages);
     return out;

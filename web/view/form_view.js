@@ -18,6 +18,9 @@
 // (touch_layout.js), which the stylesheet takes on narrow and touch
 // screens: a number box asks for the decimal keypad, a stepper and what a
 // press writes are marked for it.
+// The names the snapshot writes for the controls' kinds and line styles,
+// from the module's table of its format (web/module/snapshot_format.h).
+import { kinds, styles } from 'calc-snapshot-format';
 import { listenToEdits } from './box_edits.js';
 import { ComboBox } from './combo_box.js';
 import { Measurer, cssFont, placeLabel } from './label_fit.js';
@@ -81,13 +84,13 @@ export class FormView {
 
     // Each control over those before it, as the module orders them; every
     // frame comes before its controls.
-    const layered = this.controls.filter((c) => c.kind === 'window' || c.layer !== undefined);
+    const layered = this.controls.filter((c) => c.kind === kinds.Window || c.layer !== undefined);
     layered.sort((a, b) => (a.layer ?? -1) - (b.layer ?? -1));
     // The captions are measured before any control is made, so that a
     // wrapped caption's measure lays out the measuring block alone; the
     // window itself is laid out once, as it is drawn. The measures are
     // kept for the first sync.
-    for (const control of layered) if (control.kind === 'label') placeLabel(this.measurer, control);
+    for (const control of layered) if (control.kind === kinds.Label) placeLabel(this.measurer, control);
     for (const control of layered) this.create(control);
     this.arrange();
     this.namedBoxes = this.controls
@@ -103,15 +106,15 @@ export class FormView {
   // The frame the control stands in, or null in the window or a picture.
   frameOf(control) {
     const parent = this.byName.get(control.parent);
-    return parent?.kind === 'frame' ? parent : null;
+    return parent?.kind === kinds.Frame ? parent : null;
   }
 
   // A picture holds its sketch inside it; the controls of a frame stand in
   // the window's client, at the frame's place.
   container(control) {
     const parent = this.byName.get(control.parent);
-    if (parent?.kind === 'picture') return this.create(parent).element;
-    if (parent?.kind === 'frame') this.create(parent);
+    if (parent?.kind === kinds.Picture) return this.create(parent).element;
+    if (parent?.kind === kinds.Frame) this.create(parent);
     return this.client;
   }
 
@@ -132,7 +135,7 @@ export class FormView {
   create(control) {
     const made = this.items.get(control.name);
     if (made) return made;
-    if (control.kind === 'window') {
+    if (control.kind === kinds.Window) {
       const item = { element: this.element };
       this.items.set(control.name, item);
       this.element.dataset.name = control.name;
@@ -140,7 +143,7 @@ export class FormView {
     }
     const parent = this.container(control);
     const item = this.build(control, parent);
-    if (control.kind !== 'line') {
+    if (control.kind !== kinds.Line) {
       const element = item.element;
       element.id = `control-${control.name}`;
       element.dataset.name = control.name;
@@ -165,7 +168,7 @@ export class FormView {
   build(control, parent) {
     const name = control.name;
     switch (control.kind) {
-      case 'textbox': {
+      case kinds.TextBox: {
         const input = document.createElement('input');
         input.type = 'text';
         input.className = 'control textbox';
@@ -179,7 +182,7 @@ export class FormView {
         });
         return { element: input, input };
       }
-      case 'combobox': {
+      case kinds.ComboBox: {
         const combo = new ComboBox(name, this.client, {
           onEdit: (text) => this.handlers.edit(name, text),
           onLeave: () => this.leave(name),
@@ -187,14 +190,14 @@ export class FormView {
         });
         return { element: combo.element, combo, input: combo.field };
       }
-      case 'button': {
+      case kinds.Button: {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = control.steps === undefined ? 'control button' : 'control button stepper';
         button.addEventListener('click', () => this.handlers.click(name));
         return { element: button, input: button };
       }
-      case 'checkbox': {
+      case kinds.CheckBox: {
         const label = document.createElement('label');
         label.className = 'control checkbox';
         const input = document.createElement('input');
@@ -204,7 +207,7 @@ export class FormView {
         input.addEventListener('click', () => this.handlers.click(name));
         return { element: label, input, caption };
       }
-      case 'frame': {
+      case kinds.Frame: {
         const frame = document.createElement('div');
         frame.className = 'control frame';
         frame.setAttribute('role', 'group');
@@ -215,12 +218,12 @@ export class FormView {
         frame.append(caption);
         return { element: frame, caption };
       }
-      case 'picture': {
+      case kinds.Picture: {
         const picture = document.createElement('div');
         picture.className = 'control picture';
         return { element: picture };
       }
-      case 'line': {
+      case kinds.Line: {
         const line = document.createElementNS(svgNamespace, 'line');
         line.dataset.name = name;
         line.setAttribute('stroke', colour(control.colours.text));
@@ -278,11 +281,12 @@ export class FormView {
       return near.length > 0 ? tabOf.get(near.at(-1).name) + 0.25 : stops.length;
     };
     const placed = this.controls.filter(
-      (c) => c.kind !== 'window' && c.kind !== 'line' && c.kind !== 'frame' && this.container(c) === this.client,
+      (c) =>
+        c.kind !== kinds.Window && c.kind !== kinds.Line && c.kind !== kinds.Frame && this.container(c) === this.client,
     );
     const keys = new Map(placed.map((c) => [c.name, [slotOf(c), 1, topOf(c), leftOf(c)]]));
     // A frame goes before the first of its controls.
-    for (const frame of this.controls.filter((c) => c.kind === 'frame')) {
+    for (const frame of this.controls.filter((c) => c.kind === kinds.Frame)) {
       const inside = placed.filter((c) => this.frameOf(c) === frame).map((c) => keys.get(c.name)[0]);
       keys.set(frame.name, [inside.length > 0 ? Math.min(...inside) : slotOf(frame), 0, topOf(frame), leftOf(frame)]);
     }
@@ -293,7 +297,7 @@ export class FormView {
     };
     const ordered = this.controls.filter((c) => keys.has(c.name)).sort(byKey);
     this.client.prepend(...ordered.map((c) => this.items.get(c.name).element));
-    for (const frame of this.controls.filter((c) => c.kind === 'frame')) {
+    for (const frame of this.controls.filter((c) => c.kind === kinds.Frame)) {
       const owned = ordered.filter((c) => this.frameOf(c) === frame).map((c) => `control-${c.name}`);
       if (owned.length > 0) this.items.get(frame.name).element.setAttribute('aria-owns', owned.join(' '));
     }
@@ -320,8 +324,8 @@ export class FormView {
   }
 
   sketchForTouch(ordered) {
-    const lines = this.controls.filter((c) => c.kind === 'line' && !this.frameOf(c) && !c.parent);
-    const labels = ordered.filter((c) => c.kind === 'label' && !this.frameOf(c));
+    const lines = this.controls.filter((c) => c.kind === kinds.Line && !this.frameOf(c) && !c.parent);
+    const labels = ordered.filter((c) => c.kind === kinds.Label && !this.frameOf(c));
     const found = sketchedLabel(lines, labels, rectOf);
     if (!found) return null;
     const svg = document.createElementNS(svgNamespace, 'svg');
@@ -356,7 +360,7 @@ export class FormView {
   // The window's size in pixels with its caption bar and border, as the
   // stylesheet draws them.
   outerSize() {
-    const window = [...this.byName.values()].find((c) => c.kind === 'window');
+    const window = [...this.byName.values()].find((c) => c.kind === kinds.Window);
     const client = rectOf(window?.place ?? [0, 0, 0, 0]);
     return { width: client.width + 2, height: client.height + titleHeight + 3 };
   }
@@ -387,7 +391,7 @@ export class FormView {
     for (const control of snapshot.controls) this.byName.set(control.name, control);
     for (const control of snapshot.controls) this.syncControl(control);
     // What stands in a frame moves and hides with it.
-    for (const frame of snapshot.controls.filter((c) => c.kind === 'frame'))
+    for (const frame of snapshot.controls.filter((c) => c.kind === kinds.Frame))
       for (const control of this.byName.values()) if (control.parent === frame.name) this.syncControl(control);
     // A box keeps the caption of its label as its name, when only the
     // label changed.
@@ -399,46 +403,46 @@ export class FormView {
     if (!item) return;
     const element = item.element;
     switch (control.kind) {
-      case 'window': {
+      case kinds.Window: {
         if (this.title.textContent !== control.text) this.title.textContent = control.text;
         const rect = rectOf(control.place);
         this.client.style.width = `${rect.width}px`;
         this.client.style.height = `${rect.height}px`;
         return;
       }
-      case 'label':
+      case kinds.Label:
         this.syncLabel(element, control);
         break;
-      case 'textbox':
+      case kinds.TextBox:
         if (item.input.value !== control.text) item.input.value = control.text;
         setRect(element, this.rectIn(control));
         break;
-      case 'combobox':
+      case kinds.ComboBox:
         item.combo.sync(control);
         setRect(element, this.rectIn(control));
         if (!control.visible) item.combo.close();
         break;
-      case 'button':
+      case kinds.Button:
         if (element.textContent !== control.text) element.textContent = control.text;
         // A stepper is named by what it does.
         if (control.spoken && element.getAttribute('aria-label') !== control.spoken)
           element.setAttribute('aria-label', control.spoken);
         setRect(element, this.rectIn(control));
         break;
-      case 'checkbox':
+      case kinds.CheckBox:
         if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
         item.input.checked = control.ticked;
         setRect(element, this.rectIn(control));
         break;
-      case 'frame':
+      case kinds.Frame:
         if (item.caption.textContent !== control.text) item.caption.textContent = control.text;
         setRect(element, this.rectIn(control));
         this.syncFrameLines(control);
         break;
-      case 'picture':
+      case kinds.Picture:
         setRect(element, this.rectIn(control));
         break;
-      case 'line':
+      case kinds.Line:
         this.syncLine(element, control);
         return;
     }
@@ -511,7 +515,7 @@ export class FormView {
     line.setAttribute('x2', x2);
     line.setAttribute('y2', y2);
     line.setAttribute('stroke-width', width);
-    if (control.stroke.style === 'dash_dot_dot')
+    if (control.stroke.style === styles.dash_dot_dot)
       line.setAttribute('stroke-dasharray', dashDotDot.map((d) => d * width).join(' '));
   }
 }

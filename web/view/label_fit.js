@@ -5,6 +5,7 @@
 // gives (one read from the left, on one line), then a smaller font, down in
 // quarter points to four fifths of its size. The fonts run wider than the
 // one the windows were laid out for.
+import { aligns } from 'calc-snapshot-format';
 import { KeptMeasures } from './kept_measures.js';
 import { pixels, pointPixels, rectOf } from './twips.js';
 
@@ -77,9 +78,9 @@ export function placeLabel(measurer, label) {
   const wrap = label.wraps;
   const room = pixels(label.free_right) - rect.left;
   let width = Math.min(rect.width, room);
-  if (!wrap && label.align === 'left')
+  if (!wrap && label.align === aligns.Left)
     width = Math.max(width, Math.min(measurer.width(label.text, label.font, label.font.points), room));
   const points = fittedPoints(measurer, label, wrap, width, rect.height);
-  if (label.align === 'left') rect.width = Math.max(rect.width, width);
+  if (label.align === aligns.Left) rect.width = Math.max(rect.width, width);
   return { rect, points, wrap };
 }

@@ -1,7 +1,10 @@
 // The decimal separator the calculators take as the system's: "," when the
 // browser's first language writes a decimal comma, "." otherwise; ?sep=,
 // or ?sep=. in the address overrides it. As on the desktop, any separator
-// other than "." counts as ",".
+// other than "." counts as ",": the rule is the desktop's
+// (common/frame/decimal_separator.h), by the constants the build writes from it
+// (calc-separator-rule). A language nothing here knows writes ".", as
+// CLDR's root locale does.
 //
 // The language's sign comes from the table of decimal signs the build
 // writes from the CLDR data (commaLocales and pointLocales, blank between
@@ -10,7 +13,12 @@
 // milliseconds to load its first number format. Only a tag that names its
 // numbering system (-u-nu-) asks the browser's Intl, which follows it.
 
+import { askedSeparators, otherSignSeparator, pointSign } from 'calc-separator-rule';
+
 const words = (text) => text.split(' ').filter(Boolean);
+
+// The separator the programs write for a locale's decimal sign.
+const separatorOfSign = (sign) => (sign === pointSign ? pointSign : otherSignSeparator);
 
 export function signTable({ commaLocales, pointLocales }) {
   return new Map([
@@ -23,9 +31,9 @@ export function intlSeparator(language) {
   try {
     const parts = new Intl.NumberFormat(language).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === 'decimal');
-    return decimal && decimal.value !== '.' ? ',' : '.';
+    return separatorOfSign(decimal?.value ?? pointSign);
   } catch {
-    return '.';
+    return pointSign;
   }
 }
 
@@ -49,8 +57,8 @@ export function localeOf(tag) {
 // "." where nothing does (as for the languages that write it).
 export function tableSeparator(tag, table) {
   for (let locale = localeOf(tag); locale; locale = locale.slice(0, Math.max(0, locale.lastIndexOf('-'))))
-    if (table.has(locale)) return table.get(locale);
-  return '.';
+    if (table.has(locale)) return separatorOfSign(table.get(locale));
+  return pointSign;
 }
 
 const namesNumberingSystem = /-u(?:-[a-z0-9]{2,8})*-nu-/i;
@@ -61,6 +69,6 @@ export function separatorOfLanguage(language, table) {
 
 export function decimalSeparator(search, languages, table) {
   const asked = new URLSearchParams(search).get('sep');
-  if (asked === ',' || asked === '.') return asked;
+  if (askedSeparators.includes(asked)) return asked;
   return separatorOfLanguage(languages[0] || 'en', table);
 }
