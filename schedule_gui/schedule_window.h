@@ -11,6 +11,7 @@
 
 #include "program.h"
 #include "project_file.h"
+#include "row_commands.h"
 #include "schedule.h"
 
 #include <QFutureWatcher>
@@ -131,6 +132,7 @@ class ScheduleWindow : public QMainWindow {
     void object_name_edited();
     void regime_edited();
     void room_edited(std::size_t row, schedule::Room room);
+    void show_change(const schedule::RowChange &change);
 
     // file_commands.cpp: the project and the CSV files.
     void new_schedule();
