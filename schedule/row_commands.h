@@ -21,26 +21,33 @@ struct RowChange {
     bool changed = false;
     // The row chosen after the change, where one is.
     std::optional<std::size_t> chosen;
+
+    // What the view does after the command: after a change, shows the
+    // schedule anew, then chooses the row.
+    template <class Show, class Choose> void show(Show show_schedule, Choose choose) const {
+        if (!changed)
+            return;
+        show_schedule();
+        if (chosen)
+            choose(*chosen);
+    }
 };
 
 // What the schedule asks: the room a device goes to (& before a label's
-// letter), and the program of a new room's device.
+// letter), and the program of a device, for a new room or for every room of
+// an imported file (its title goes before the file's name).
 struct RoomQuestion {
-    static constexpr std::string_view title = "Помещение";
-    static constexpr std::string_view name = "&Помещение:";
-    static constexpr std::string_view loss = "&Теплопотери, Вт:";
-    static constexpr std::string_view air = "Температура &воздуха в помещении, °С:";
-    static constexpr std::string_view take = "В ведомость";
-    static constexpr std::string_view cancel = "Отмена";
+    std::string_view title, name, loss, air, take, cancel;
 };
 struct ProgramQuestion {
-    static constexpr std::string_view new_room_title = "Добавить помещение";
-    // Before the name of the file whose rooms all take the device.
-    static constexpr std::string_view import_title = "Прибор для помещений из ";
-    static constexpr std::string_view label = "&Программа расчёта прибора:";
-    static constexpr std::string_view take = "Выбрать";
-    static constexpr std::string_view cancel = "Отмена";
+    std::string_view new_room_title, import_title, label, take, cancel;
 };
+inline constexpr RoomQuestion room_question{
+    "Помещение",   "&Помещение:", "&Теплопотери, Вт:", "Температура &воздуха в помещении, °С:",
+    "В ведомость", "Отмена"};
+inline constexpr ProgramQuestion program_question{"Добавить помещение", "Прибор для помещений из ",
+                                                  "&Программа расчёта прибора:", "Выбрать",
+                                                  "Отмена"};
 
 // The room the question of a device's room starts from: the row's own, or
 // an empty one for a new row.

@@ -202,7 +202,7 @@ void ScheduleWindow::import_file(const QString &path) {
     }
     const std::vector<schedule::Room> rooms = std::get<std::vector<schedule::Room>>(read);
     const programs::Program *program = choose_program(
-        QString::fromStdString(std::string(schedule::ProgramQuestion::import_title)) +
+        QString::fromStdString(std::string(schedule::program_question.import_title)) +
             file_named(path),
         this);
     if (!program)

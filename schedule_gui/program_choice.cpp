@@ -27,13 +27,13 @@ ProgramChoice::ProgramChoice(const QString &title, QWidget *parent)
         item->setToolTip(qt_text(program.summary));
     }
     list_->setCurrentRow(0);
-    using Question = schedule::ProgramQuestion;
-    auto *label = new QLabel(qt_text(Question::label), this);
+    const auto &question = schedule::program_question;
+    auto *label = new QLabel(qt_text(question.label), this);
     label->setBuddy(list_);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(qt_text(Question::take), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(qt_text(Question::cancel), QDialogButtonBox::RejectRole);
+    buttons->addButton(qt_text(question.take), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(qt_text(question.cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);

@@ -27,18 +27,18 @@ RoomDialog::RoomDialog(const RoomTexts &room, QWidget *parent)
     : QDialog(parent), name_(box(QStringLiteral("room"), room.name, this)),
       loss_(box(QStringLiteral("loss"), room.loss, this)),
       air_(box(QStringLiteral("air"), room.air, this)) {
-    using Question = schedule::RoomQuestion;
-    setWindowTitle(qt_text(Question::title));
+    const auto &question = schedule::room_question;
+    setWindowTitle(qt_text(question.title));
     auto *form = new QFormLayout;
-    form->addRow(qt_text(Question::name), name_);
-    form->addRow(qt_text(Question::loss), loss_);
-    form->addRow(qt_text(Question::air), air_);
+    form->addRow(qt_text(question.name), name_);
+    form->addRow(qt_text(question.loss), loss_);
+    form->addRow(qt_text(question.air), air_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *put = buttons->addButton(qt_text(Question::take), QDialogButtonBox::AcceptRole);
+    QPushButton *put = buttons->addButton(qt_text(question.take), QDialogButtonBox::AcceptRole);
     put->setDefault(true);
-    buttons->addButton(qt_text(Question::cancel), QDialogButtonBox::RejectRole);
+    buttons->addButton(qt_text(question.cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -43,7 +43,7 @@ std::optional<schedule::Room> ask_room(const schedule::Room &room, QWidget &pare
 
 void ScheduleWindow::add_room() {
     const programs::Program *program =
-        choose_program(qt_text(schedule::ProgramQuestion::new_room_title), this);
+        choose_program(qt_text(schedule::program_question.new_room_title), this);
     if (!program)
         return;
     gui::QtMessageBox box(this);
@@ -98,11 +98,7 @@ void ScheduleWindow::open_row(std::size_t index) {
 // After a change the schedule is shown anew, with the row the change
 // chose.
 void ScheduleWindow::show_change(const schedule::RowChange &change) {
-    if (!change.changed)
-        return;
-    show_schedule();
-    if (change.chosen)
-        select_row(*change.chosen);
+    change.show([this] { show_schedule(); }, [this](std::size_t row) { select_row(row); });
 }
 
 void ScheduleWindow::duplicate_row() {

@@ -2,6 +2,7 @@
 
 #include "dpi.h"
 #include "sheet_clipboard.h"
+#include "window_class.h"
 #include "window_fit.h"
 
 #include <commctrl.h>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr DWORD window_ex_style = WS_EX_DLGMODALFRAME;
 constexpr DWORD list_styles = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_LABELTIP;
-
-void register_class(const wchar_t *name, WNDPROC proc) {
-    WNDCLASSEXW window{};
-    window.cbSize = sizeof window;
-    window.lpfnWndProc = proc;
-    window.hInstance = GetModuleHandleW(nullptr);
-    window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window.lpszClassName = name;
-    RegisterClassExW(&window); // fails harmlessly once it is registered
-}
 
 bool drags_naming_column(const NMHDR &notice) {
     if (notice.code != HDN_BEGINTRACKW && notice.code != HDN_DIVIDERDBLCLICKW)
@@ -35,7 +25,7 @@ RegimesList::RegimesList(HWND owner, const Frame &frame, HFONT font, unsigned dp
     : owner_(owner), frame_(frame), font_(font), dpi_(dpi) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    register_class(frame.window_class, &RegimesList::window_proc);
+    register_window_class(frame.window_class, &RegimesList::window_proc);
     window_ = CreateWindowExW(window_ex_style, frame.window_class, frame.title, frame.style, 0, 0,
                               0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
 }
@@ -174,11 +164,7 @@ void RegimesList::run(HWND focus) {
 }
 
 LRESULT CALLBACK RegimesList::window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(
-            hwnd, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams));
-    auto *self = reinterpret_cast<RegimesList *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto *self = window_keeper<RegimesList>(hwnd, message, l);
     if (!self)
         return DefWindowProcW(hwnd, message, w, l);
     return self->window_message(hwnd, message, w, l);

@@ -2,6 +2,7 @@
 
 #include "calculation_sheet.h"
 #include "regimes_list.h"
+#include "text_height.h"
 #include "utf16.h"
 
 #include <commctrl.h>
@@ -18,16 +19,6 @@ constexpr std::array<const wchar_t *, 3> column_titles{L"Вход, °С", L"Вы
                                                        L"Теплоотдача прибора"};
 
 constexpr int max_list_height = 2000;
-
-int text_height(HWND hwnd, HFONT font) {
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return metrics.tmHeight;
-}
 
 // The room air over the table, a row a regime.
 class RegimesWindow : public RegimesList {

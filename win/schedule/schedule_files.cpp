@@ -192,7 +192,7 @@ void ScheduleView::import_chosen() {
     auto rooms = std::make_shared<std::vector<schedule::Room>>(
         std::move(std::get<std::vector<schedule::Room>>(read)));
     choose_program(
-        win::utf16(std::string(schedule::ProgramQuestion::import_title) + file_named(*path)),
+        win::utf16(std::string(schedule::program_question.import_title) + file_named(*path)),
         [this, rooms](const programs::Program &program) {
             const char separator = separator_;
             open_device(

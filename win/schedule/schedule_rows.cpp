@@ -23,14 +23,14 @@ std::wstring box_text(HWND box) {
 }
 
 DialogLayout room_layout(const schedule::Room &room) {
-    using Question = schedule::RoomQuestion;
+    const auto &question = schedule::room_question;
     DialogLayout layout;
-    layout.title = win::utf16(Question::title);
-    layout.boxes = {{win::utf16(Question::name), win::utf16(room.name)},
-                    {win::utf16(Question::loss), win::utf16(room.loss)},
-                    {win::utf16(Question::air), win::utf16(room.air)}};
-    layout.take = win::utf16(Question::take);
-    layout.cancel = win::utf16(Question::cancel);
+    layout.title = win::utf16(question.title);
+    layout.boxes = {{win::utf16(question.name), win::utf16(room.name)},
+                    {win::utf16(question.loss), win::utf16(room.loss)},
+                    {win::utf16(question.air), win::utf16(room.air)}};
+    layout.take = win::utf16(question.take);
+    layout.cancel = win::utf16(question.cancel);
     return layout;
 }
 
@@ -40,14 +40,14 @@ schedule::Room room_of(const DialogAnswer &answer) {
 }
 
 DialogLayout program_layout(const std::wstring &title) {
-    using Question = schedule::ProgramQuestion;
+    const auto &question = schedule::program_question;
     DialogLayout layout;
     layout.title = title;
-    layout.list_label = win::utf16(Question::label);
+    layout.list_label = win::utf16(question.label);
     for (const programs::Program &program : programs::all())
         layout.entries.push_back(win::utf16(program.caption));
-    layout.take = win::utf16(Question::take);
-    layout.cancel = win::utf16(Question::cancel);
+    layout.take = win::utf16(question.take);
+    layout.cancel = win::utf16(question.cancel);
     return layout;
 }
 
@@ -68,7 +68,7 @@ void ScheduleView::choose_program(const std::wstring &title,
 }
 
 void ScheduleView::add_room() {
-    choose_program(win::utf16(schedule::ProgramQuestion::new_room_title),
+    choose_program(win::utf16(schedule::program_question.new_room_title),
                    [this](const programs::Program &program) {
                        const char separator = separator_;
                        open_device(
@@ -155,11 +155,7 @@ void ScheduleView::open_row(std::size_t index) {
 // After a change the schedule is shown anew, with the row the change
 // chose.
 void ScheduleView::show_change(const schedule::RowChange &change) {
-    if (!change.changed)
-        return;
-    show_schedule();
-    if (change.chosen)
-        select_row(*change.chosen);
+    change.show([this] { show_schedule(); }, [this](std::size_t row) { select_row(row); });
 }
 
 void ScheduleView::edit_room() {
