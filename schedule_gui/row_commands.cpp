@@ -1,5 +1,7 @@
 // What the person does to the schedule's rows and boxes: each is one change
-// of the schedule, which the last undo takes back.
+// of the schedule, which the last undo takes back. The change and the row it
+// chooses are the library's (row_commands.h); the window asks the person
+// and shows the schedule after it.
 #include "row_commands.h"
 #include "device_dialog.h"
 #include "program_choice.h"

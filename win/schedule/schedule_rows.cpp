@@ -1,5 +1,7 @@
 // What the person does to the schedule's rows and boxes: each is one change
-// of the schedule, which the last undo takes back. A room's device is
+// of the schedule, which the last undo takes back. The change and the row it
+// chooses are the library's (row_commands.h); the window asks the person
+// and shows the schedule after it. A room's device is
 // described in its calculator's window over the schedule; «В ведомость…»
 // there asks for the room and takes the window as it stands, and the
 // window stays for the next room.
