@@ -207,17 +207,10 @@ void ScheduleWindow::import_file(const QString &path) {
         this);
     if (!program)
         return;
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
-    schedule::RowChange change;
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(*program, device, dialog))
-            return false;
-        change = schedule::add_rooms(schedule_, rooms, *program, device);
-        return true;
-    };
-    if (run_device_dialog(*window, box, false, put, this))
-        show_change(change);
+    put_device(*program, new_window(*program), false,
+               [this, &rooms, program](calc::CalculatorWindow &device, QWidget &) {
+                   return std::optional(schedule::add_rooms(schedule_, rooms, *program, device));
+               });
 }
 
 void ScheduleWindow::export_chosen() {

@@ -43,27 +43,52 @@ std::optional<schedule::Room> ask_room(const schedule::Room &room, QWidget &pare
 
 } // namespace
 
+// The device's window in its dialog, made by make; «В ведомость» makes the
+// change take gives once the window is found one the schedule can keep
+// (none where the person cancels a question), and the change is shown once
+// the dialog has closed.
+void ScheduleWindow::put_device(const programs::Program &program, const MakeWindow &make,
+                                bool activated, const TakeDevice &take) {
+    gui::QtMessageBox box(this);
+    const std::unique_ptr<calc::CalculatorWindow> window = make(box);
+    if (!window)
+        return;
+    schedule::RowChange change;
+    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
+        if (!window_can_be_kept(program, device, dialog))
+            return false;
+        const std::optional<schedule::RowChange> taken = take(device, dialog);
+        if (taken)
+            change = *taken;
+        return taken.has_value();
+    };
+    if (run_device_dialog(*window, box, activated, put, this))
+        show_change(change);
+}
+
+// A new window of the program, for a new row or rows.
+ScheduleWindow::MakeWindow ScheduleWindow::new_window(const programs::Program &program) const {
+    const char separator = separator_;
+    return [&program, separator](calc::MessageBox &box) {
+        return program.make_window(separator, box);
+    };
+}
+
 void ScheduleWindow::add_room() {
     const programs::Program *program =
         choose_program(qt_text(schedule::program_question.new_room_title), this);
     if (!program)
         return;
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
-    schedule::RowChange change;
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(*program, device, dialog))
-            return false;
-        const std::optional<schedule::Room> room =
-            ask_room(schedule::room_to_ask(schedule_, std::nullopt), dialog);
-        if (!room)
-            return false;
-        change =
-            schedule::put_row(schedule_, std::nullopt, schedule::RoomRow(*room, *program, device));
-        return true;
-    };
-    if (run_device_dialog(*window, box, false, put, this))
-        show_change(change);
+    put_device(*program, new_window(*program), false,
+               [this, program](calc::CalculatorWindow &device,
+                               QWidget &dialog) -> std::optional<schedule::RowChange> {
+                   const std::optional<schedule::Room> room =
+                       ask_room(schedule::room_to_ask(schedule_, std::nullopt), dialog);
+                   if (!room)
+                       return std::nullopt;
+                   return schedule::put_row(schedule_, std::nullopt,
+                                            schedule::RoomRow(*room, *program, device));
+               });
 }
 
 void ScheduleWindow::open_current_row() {
@@ -79,22 +104,16 @@ void ScheduleWindow::open_row(std::size_t index) {
     const schedule::RoomRow &row = schedule_.row(index);
     const programs::Program &program = row.program();
     const schedule::Room room = schedule::room_to_ask(schedule_, index);
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = row.device().copy(box);
-    if (!window)
-        return;
-    schedule::RowChange change;
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(program, device, dialog))
-            return false;
-        const std::optional<schedule::Room> changed = ask_room(room, dialog);
-        if (!changed)
-            return false;
-        change = schedule::put_row(schedule_, index, schedule::RoomRow(*changed, program, device));
-        return true;
-    };
-    if (run_device_dialog(*window, box, true, put, this))
-        show_change(change);
+    put_device(
+        program, [&row](calc::MessageBox &box) { return row.device().copy(box); }, true,
+        [this, &program, room, index](calc::CalculatorWindow &device,
+                                      QWidget &dialog) -> std::optional<schedule::RowChange> {
+            const std::optional<schedule::Room> changed = ask_room(room, dialog);
+            if (!changed)
+                return std::nullopt;
+            return schedule::put_row(schedule_, index,
+                                     schedule::RoomRow(*changed, program, device));
+        });
 }
 
 // After a change the schedule is shown anew, with the row the change

@@ -120,6 +120,13 @@ class ScheduleWindow : public QMainWindow {
     void make_actions();
 
     // row_commands.cpp: what the person does to the rows.
+    using MakeWindow =
+        std::function<std::unique_ptr<calc::CalculatorWindow>(calc::MessageBox &box)>;
+    using TakeDevice = std::function<std::optional<schedule::RowChange>(
+        calc::CalculatorWindow &device, QWidget &dialog)>;
+    void put_device(const programs::Program &program, const MakeWindow &make, bool activated,
+                    const TakeDevice &take);
+    MakeWindow new_window(const programs::Program &program) const;
     void add_room();
     void open_current_row();
     void open_row(std::size_t index);

@@ -5,6 +5,7 @@
 // described in its calculator's window over the schedule; «В ведомость…»
 // there asks for the room and takes the window as it stands, and the
 // window stays for the next room.
+#include "control_text.h"
 #include "programs.h"
 #include "row_commands.h"
 #include "schedule_view.h"
@@ -15,14 +16,6 @@
 
 namespace win_schedule {
 namespace {
-
-std::wstring box_text(HWND box) {
-    const int length = GetWindowTextLengthW(box);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(box, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
 
 DialogLayout room_layout(const schedule::Room &room) {
     const auto &question = schedule::room_question;
@@ -103,9 +96,7 @@ bool ScheduleView::device_can_be_kept(DeviceWindow &device) {
     if (!error)
         return true;
     const HWND over = device.view().handle();
-    const int length = GetWindowTextLengthW(over);
-    std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(over, title.data(), length + 1);
+    const std::wstring title = win::window_text(over);
     device.hold_edits();
     MessageBoxW(over, win::utf16(error->text).c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
     device.release_edits();
@@ -191,13 +182,14 @@ void ScheduleView::undo() {
 void ScheduleView::object_name_edited() {
     const HWND box = control(object_id);
     SendMessageW(box, EM_SETMODIFY, FALSE, 0);
-    show_change(schedule::set_object_name(schedule_, win::utf8(box_text(box))));
+    show_change(schedule::set_object_name(schedule_, win::utf8(win::window_text(box))));
 }
 
 void ScheduleView::regime_edited() {
     SendMessageW(control(inlet_id), EM_SETMODIFY, FALSE, 0);
     SendMessageW(control(outlet_id), EM_SETMODIFY, FALSE, 0);
-    set_regime({win::utf8(box_text(control(inlet_id))), win::utf8(box_text(control(outlet_id)))});
+    set_regime({win::utf8(win::window_text(control(inlet_id))),
+                win::utf8(win::window_text(control(outlet_id)))});
 }
 
 void ScheduleView::set_regime(const schedule::Regime &regime) {

@@ -1,5 +1,6 @@
 #include "schedule_view.h"
 
+#include "control_text.h"
 #include "dpi.h"
 #include "program_texts.h"
 #include "rooms_list.h"
@@ -43,14 +44,6 @@ std::wstring title_text() {
     return win::utf16(schedule_gui::program_title);
 }
 
-std::wstring window_text(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 int text_width(HWND hwnd, HFONT font, const wchar_t *text) {
     const HDC dc = GetDC(hwnd);
     const HGDIOBJ old = SelectObject(dc, font);
@@ -65,7 +58,8 @@ int text_width(HWND hwnd, HFONT font, const wchar_t *text) {
 // the box is left alone.
 void show_text(HWND box, const std::string &text) {
     const std::wstring shown = win::utf16(text);
-    if (window_text(box) != shown && !(GetFocus() == box && SendMessageW(box, EM_GETMODIFY, 0, 0)))
+    if (win::window_text(box) != shown &&
+        !(GetFocus() == box && SendMessageW(box, EM_GETMODIFY, 0, 0)))
         SetWindowTextW(box, shown.c_str());
 }
 
@@ -272,7 +266,7 @@ void ScheduleView::show_totals() {
 void ScheduleView::show_title() {
     const std::wstring name = file_.empty() ? L"Без имени" : file_.filename().wstring();
     const std::wstring title = name + (modified() ? L"*" : L"") + L" — " + title_text();
-    if (window_text(hwnd_) != title)
+    if (win::window_text(hwnd_) != title)
         SetWindowTextW(hwnd_, title.c_str());
 }
 
