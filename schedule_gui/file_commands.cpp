@@ -201,28 +201,16 @@ void ScheduleWindow::import_file(const QString &path) {
         return;
     }
     const std::vector<schedule::Room> rooms = std::get<std::vector<schedule::Room>>(read);
-    const programs::Program *program =
-        choose_program(QStringLiteral("Прибор для помещений из ") + file_named(path), this);
+    const programs::Program *program = choose_program(
+        QString::fromStdString(std::string(schedule::program_question.import_title)) +
+            file_named(path),
+        this);
     if (!program)
         return;
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
-    const std::size_t first = schedule_.size();
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(*program, device, dialog))
-            return false;
-        std::vector<schedule::RoomRow> rows;
-        rows.reserve(rooms.size());
-        for (const schedule::Room &room : rooms)
-            rows.emplace_back(room, *program, device);
-        schedule_.add(std::move(rows));
-        return true;
-    };
-    if (run_device_dialog(*window, box, false, put, this)) {
-        show_schedule();
-        if (first < schedule_.size())
-            select_row(first);
-    }
+    put_device(*program, new_window(*program), false,
+               [this, &rooms, program](calc::CalculatorWindow &device, QWidget &) {
+                   return std::optional(schedule::add_rooms(schedule_, rooms, *program, device));
+               });
 }
 
 void ScheduleWindow::export_chosen() {

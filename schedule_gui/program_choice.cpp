@@ -1,6 +1,7 @@
 #include "program_choice.h"
 
 #include "programs.h"
+#include "row_commands.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -26,12 +27,13 @@ ProgramChoice::ProgramChoice(const QString &title, QWidget *parent)
         item->setToolTip(qt_text(program.summary));
     }
     list_->setCurrentRow(0);
-    auto *label = new QLabel(QStringLiteral("&Программа расчёта прибора:"), this);
+    const auto &question = schedule::program_question;
+    auto *label = new QLabel(qt_text(question.label), this);
     label->setBuddy(list_);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(qt_text(question.take), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(qt_text(question.cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "room_dialog.h"
 
+#include "row_commands.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -8,6 +10,10 @@
 
 namespace schedule_gui {
 namespace {
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QLineEdit *box(const QString &name, const QString &text, QWidget *parent) {
     auto *edit = new QLineEdit(text, parent);
@@ -21,18 +27,18 @@ RoomDialog::RoomDialog(const RoomTexts &room, QWidget *parent)
     : QDialog(parent), name_(box(QStringLiteral("room"), room.name, this)),
       loss_(box(QStringLiteral("loss"), room.loss, this)),
       air_(box(QStringLiteral("air"), room.air, this)) {
-    setWindowTitle(QStringLiteral("Помещение"));
+    const auto &question = schedule::room_question;
+    setWindowTitle(qt_text(question.title));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Помещение:"), name_);
-    form->addRow(QStringLiteral("&Теплопотери, Вт:"), loss_);
-    form->addRow(QStringLiteral("Температура &воздуха в помещении, °С:"), air_);
+    form->addRow(qt_text(question.name), name_);
+    form->addRow(qt_text(question.loss), loss_);
+    form->addRow(qt_text(question.air), air_);
     name_->setMinimumWidth(name_->fontMetrics().averageCharWidth() * 32);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *put =
-        buttons->addButton(QStringLiteral("В ведомость"), QDialogButtonBox::AcceptRole);
+    QPushButton *put = buttons->addButton(qt_text(question.take), QDialogButtonBox::AcceptRole);
     put->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(qt_text(question.cancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

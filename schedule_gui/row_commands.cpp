@@ -1,5 +1,8 @@
 // What the person does to the schedule's rows and boxes: each is one change
-// of the schedule, which the last undo takes back.
+// of the schedule, which the last undo takes back. The change and the row it
+// chooses are the library's (row_commands.h); the window asks the person
+// and shows the schedule after it.
+#include "row_commands.h"
 #include "device_dialog.h"
 #include "program_choice.h"
 #include "qt_message_box.h"
@@ -15,6 +18,10 @@
 
 namespace schedule_gui {
 namespace {
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 RoomTexts texts_of(const schedule::Room &room) {
     return {QString::fromStdString(room.name), QString::fromStdString(room.loss),
@@ -36,25 +43,52 @@ std::optional<schedule::Room> ask_room(const schedule::Room &room, QWidget &pare
 
 } // namespace
 
+// The device's window in its dialog, made by make; «В ведомость» makes the
+// change take gives once the window is found one the schedule can keep
+// (none where the person cancels a question), and the change is shown once
+// the dialog has closed.
+void ScheduleWindow::put_device(const programs::Program &program, const MakeWindow &make,
+                                bool activated, const TakeDevice &take) {
+    gui::QtMessageBox box(this);
+    const std::unique_ptr<calc::CalculatorWindow> window = make(box);
+    if (!window)
+        return;
+    schedule::RowChange change;
+    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
+        if (!window_can_be_kept(program, device, dialog))
+            return false;
+        const std::optional<schedule::RowChange> taken = take(device, dialog);
+        if (taken)
+            change = *taken;
+        return taken.has_value();
+    };
+    if (run_device_dialog(*window, box, activated, put, this))
+        show_change(change);
+}
+
+// A new window of the program, for a new row or rows.
+ScheduleWindow::MakeWindow ScheduleWindow::new_window(const programs::Program &program) const {
+    const char separator = separator_;
+    return [&program, separator](calc::MessageBox &box) {
+        return program.make_window(separator, box);
+    };
+}
+
 void ScheduleWindow::add_room() {
-    const programs::Program *program = choose_program(QStringLiteral("Добавить помещение"), this);
+    const programs::Program *program =
+        choose_program(qt_text(schedule::program_question.new_room_title), this);
     if (!program)
         return;
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = program->make_window(separator_, box);
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(*program, device, dialog))
-            return false;
-        const std::optional<schedule::Room> room = ask_room(schedule::Room{}, dialog);
-        if (!room)
-            return false;
-        schedule_.add(schedule::RoomRow(*room, *program, device));
-        return true;
-    };
-    if (run_device_dialog(*window, box, false, put, this)) {
-        show_schedule();
-        select_row(schedule_.size() - 1);
-    }
+    put_device(*program, new_window(*program), false,
+               [this, program](calc::CalculatorWindow &device,
+                               QWidget &dialog) -> std::optional<schedule::RowChange> {
+                   const std::optional<schedule::Room> room =
+                       ask_room(schedule::room_to_ask(schedule_, std::nullopt), dialog);
+                   if (!room)
+                       return std::nullopt;
+                   return schedule::put_row(schedule_, std::nullopt,
+                                            schedule::RoomRow(*room, *program, device));
+               });
 }
 
 void ScheduleWindow::open_current_row() {
@@ -69,32 +103,27 @@ void ScheduleWindow::open_row(std::size_t index) {
         return;
     const schedule::RoomRow &row = schedule_.row(index);
     const programs::Program &program = row.program();
-    const schedule::Room room = row.room();
-    gui::QtMessageBox box(this);
-    const std::unique_ptr<calc::CalculatorWindow> window = row.device().copy(box);
-    if (!window)
-        return;
-    const auto put = [&](calc::CalculatorWindow &device, QWidget &dialog) {
-        if (!window_can_be_kept(program, device, dialog))
-            return false;
-        const std::optional<schedule::Room> changed = ask_room(room, dialog);
-        if (!changed)
-            return false;
-        schedule_.replace(index, schedule::RoomRow(*changed, program, device));
-        return true;
-    };
-    if (run_device_dialog(*window, box, true, put, this)) {
-        show_schedule();
-        select_row(index);
-    }
+    const schedule::Room room = schedule::room_to_ask(schedule_, index);
+    put_device(
+        program, [&row](calc::MessageBox &box) { return row.device().copy(box); }, true,
+        [this, &program, room, index](calc::CalculatorWindow &device,
+                                      QWidget &dialog) -> std::optional<schedule::RowChange> {
+            const std::optional<schedule::Room> changed = ask_room(room, dialog);
+            if (!changed)
+                return std::nullopt;
+            return schedule::put_row(schedule_, index,
+                                     schedule::RoomRow(*changed, program, device));
+        });
+}
+
+// After a change the schedule is shown anew, with the row the change
+// chose.
+void ScheduleWindow::show_change(const schedule::RowChange &change) {
+    change.show([this] { show_schedule(); }, [this](std::size_t row) { select_row(row); });
 }
 
 void ScheduleWindow::duplicate_row() {
-    if (const std::optional<std::size_t> row = current_row()) {
-        schedule_.duplicate(*row);
-        show_schedule();
-        select_row(*row + 1);
-    }
+    show_change(schedule::duplicate_row(schedule_, current_row()));
 }
 
 void ScheduleWindow::move_row_up() {
@@ -106,60 +135,31 @@ void ScheduleWindow::move_row_down() {
 }
 
 void ScheduleWindow::move_row(int by) {
-    const std::optional<std::size_t> row = current_row();
-    if (!row)
-        return;
-    const auto to = static_cast<std::ptrdiff_t>(*row) + by;
-    if (to < 0 || static_cast<std::size_t>(to) >= schedule_.size())
-        return;
-    schedule_.move(*row, static_cast<std::size_t>(to));
-    show_schedule();
-    select_row(static_cast<std::size_t>(to));
+    show_change(schedule::move_row(schedule_, current_row(), by));
 }
 
 void ScheduleWindow::remove_row() {
-    if (const std::optional<std::size_t> row = current_row()) {
-        schedule_.remove(*row);
-        show_schedule();
-    }
+    show_change(schedule::remove_row(schedule_, current_row()));
 }
 
 void ScheduleWindow::undo() {
-    if (!schedule_.can_undo())
-        return;
-    const std::optional<std::size_t> row = current_row();
-    schedule_.undo();
-    show_schedule();
-    if (row && *row < schedule_.size())
-        select_row(*row);
+    show_change(schedule::undo(schedule_, current_row()));
 }
 
 void ScheduleWindow::object_name_edited() {
-    const std::string name = object_->text().toStdString();
-    if (name != schedule_.object_name()) {
-        schedule_.set_object_name(name);
-        show_schedule();
-    }
+    show_change(schedule::set_object_name(schedule_, object_->text().toStdString()));
 }
 
 void ScheduleWindow::regime_edited() {
-    const schedule::Regime regime{inlet_->text().toStdString(), outlet_->text().toStdString()};
-    if (regime != schedule_.regime()) {
-        schedule_.set_regime(regime);
-        show_schedule();
-    }
+    show_change(schedule::set_regime(
+        schedule_, {inlet_->text().toStdString(), outlet_->text().toStdString()}));
 }
 
 // The cell's editor is still closing: the table is drawn anew once it has.
 void ScheduleWindow::room_edited(std::size_t row, schedule::Room room) {
-    schedule_.replace(row, schedule_.row(row).with_room(std::move(room)));
+    const schedule::RowChange change = schedule::change_room(schedule_, row, std::move(room));
     QMetaObject::invokeMethod(
-        this,
-        [this, row] {
-            show_schedule();
-            select_row(row);
-        },
-        Qt::QueuedConnection);
+        this, [this, change] { show_change(change); }, Qt::QueuedConnection);
 }
 
 } // namespace schedule_gui

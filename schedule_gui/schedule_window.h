@@ -11,6 +11,7 @@
 
 #include "program.h"
 #include "project_file.h"
+#include "row_commands.h"
 #include "schedule.h"
 
 #include <QFutureWatcher>
@@ -119,6 +120,13 @@ class ScheduleWindow : public QMainWindow {
     void make_actions();
 
     // row_commands.cpp: what the person does to the rows.
+    using MakeWindow =
+        std::function<std::unique_ptr<calc::CalculatorWindow>(calc::MessageBox &box)>;
+    using TakeDevice = std::function<std::optional<schedule::RowChange>(
+        calc::CalculatorWindow &device, QWidget &dialog)>;
+    void put_device(const programs::Program &program, const MakeWindow &make, bool activated,
+                    const TakeDevice &take);
+    MakeWindow new_window(const programs::Program &program) const;
     void add_room();
     void open_current_row();
     void open_row(std::size_t index);
@@ -131,6 +139,7 @@ class ScheduleWindow : public QMainWindow {
     void object_name_edited();
     void regime_edited();
     void room_edited(std::size_t row, schedule::Room room);
+    void show_change(const schedule::RowChange &change);
 
     // file_commands.cpp: the project and the CSV files.
     void new_schedule();

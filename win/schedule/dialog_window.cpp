@@ -1,6 +1,7 @@
 #include "dialog_window.h"
 
 #include "dpi.h"
+#include "window_class.h"
 
 #include <commctrl.h>
 
@@ -35,17 +36,6 @@ SIZE text_size(HWND hwnd, HFONT font, const std::wstring &text) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void register_class(WNDPROC proc) {
-    WNDCLASSEXW dialog{};
-    dialog.cbSize = sizeof dialog;
-    dialog.lpfnWndProc = proc;
-    dialog.hInstance = GetModuleHandleW(nullptr);
-    dialog.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    dialog.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    dialog.lpszClassName = dialog_window_class;
-    RegisterClassExW(&dialog); // fails harmlessly once it is registered
-}
-
 // Centred over the owner, inside the owner's monitor.
 POINT place_over(HWND owner, SIZE size) {
     RECT over{};
@@ -65,7 +55,7 @@ POINT place_over(HWND owner, SIZE size) {
 
 DialogWindow::DialogWindow(HWND owner, const DialogLayout &layout, Done done)
     : owner_(owner), done_(std::move(done)) {
-    register_class(&DialogWindow::window_proc);
+    win::register_window_class(dialog_window_class, &DialogWindow::window_proc);
     hwnd_ =
         CreateWindowExW(window_ex_style, dialog_window_class, layout.title.c_str(), window_style, 0,
                         0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
@@ -206,11 +196,7 @@ LRESULT DialogWindow::window_message(UINT message, WPARAM w, LPARAM l) {
 }
 
 LRESULT CALLBACK DialogWindow::window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(
-            hwnd, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams));
-    auto *dialog = reinterpret_cast<DialogWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto *dialog = win::window_keeper<DialogWindow>(hwnd, message, l);
     if (!dialog || !dialog->hwnd_)
         return DefWindowProcW(hwnd, message, w, l);
     return dialog->window_message(message, w, l);

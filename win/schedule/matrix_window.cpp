@@ -1,8 +1,7 @@
 #include "matrix_window.h"
 
 #include "coolant_regimes.h"
-#include "dpi.h"
-#include "sheet_clipboard.h"
+#include "regimes_list.h"
 #include "utf16.h"
 
 #include <commctrl.h>
@@ -14,33 +13,13 @@
 namespace win_schedule {
 namespace {
 
-constexpr DWORD window_style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-constexpr DWORD window_ex_style = WS_EX_DLGMODALFRAME;
 constexpr int room_columns = 2;
 
 // Sizes at 96 DPI.
-constexpr int margin = 10;
-constexpr int gap = 8;
-constexpr int button_width = 100;
-constexpr int button_height = 25;
-constexpr int frame_room = 32;
 constexpr int widest_cell = 360;
 constexpr int list_height = 360;
 
 constexpr COLORREF short_colour = RGB(0xd0, 0x20, 0x20);
-
-struct Matrix {
-    const schedule::Schedule *schedule;
-    HWND list = nullptr;
-    HWND copy = nullptr;
-    HWND close = nullptr;
-    unsigned dpi = 96;
-    bool done = false;
-};
-
-int scaled(int pixels, unsigned dpi) {
-    return MulDiv(pixels, static_cast<int>(dpi), 96);
-}
 
 std::string regime_title(std::size_t regime) {
     const calc::CoolantRegime &r = calc::coolant_regimes[regime];
@@ -82,7 +61,7 @@ std::string html_escaped(std::string_view text) {
 }
 
 // The table as text (tabs between its cells) and as HTML.
-void copy_table(HWND owner, const schedule::Schedule &schedule) {
+win::RegimesList::Copied copied_table(const schedule::Schedule &schedule) {
     std::string text = "№\tПомещение";
     std::string html = "<table border=\"1\"><tr><th>№</th><th>Помещение</th>";
     for (std::size_t r = 0; r < schedule::regime_count; ++r) {
@@ -105,88 +84,94 @@ void copy_table(HWND owner, const schedule::Schedule &schedule) {
         html += "</tr>";
     }
     html += "</table>";
-    win::put_on_clipboard(owner, text, html);
+    return {text, html};
 }
 
-void fill(HWND list, const schedule::Schedule &schedule, unsigned dpi) {
-    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
-                                                LVS_EX_LABELTIP | LVS_EX_DOUBLEBUFFER);
-    std::vector<std::wstring> titles{L"№", L"Помещение"};
-    for (std::size_t r = 0; r < schedule::regime_count; ++r)
-        titles.push_back(win::utf16(regime_title(r)));
-    for (std::size_t c = 0; c < titles.size(); ++c) {
-        LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_FMT;
-        column.fmt = LVCFMT_LEFT;
-        column.pszText = titles[c].data();
-        ListView_InsertColumn(list, static_cast<int>(c), &column);
+// The rooms, a row each, at the regimes, a column each.
+class MatrixWindow : public win::RegimesList {
+  public:
+    MatrixWindow(HWND owner, const schedule::Schedule &schedule, HFONT font, unsigned dpi)
+        : RegimesList(owner,
+                      {matrix_window_class, L"Помещения при режимах теплоносителя",
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN,
+                       matrix_list_id, matrix_copy_id, LVS_EX_DOUBLEBUFFER},
+                      font, dpi),
+          schedule_(schedule) {
+        if (!handle())
+            return;
+        fill();
+        place();
+        resized();
     }
-    std::vector<int> widths(titles.size(), 0);
-    for (std::size_t c = 0; c < titles.size(); ++c)
-        widths[c] = ListView_GetStringWidth(list, titles[c].c_str());
-    for (std::size_t row = 0; row < schedule.size(); ++row) {
-        for (std::size_t c = 0; c < titles.size(); ++c) {
-            std::wstring text = win::utf16(one_line(cell(schedule, row, c)));
-            if (c == 0) {
-                LVITEMW item{};
-                item.mask = LVIF_TEXT;
-                item.iItem = static_cast<int>(row);
-                item.pszText = text.data();
-                ListView_InsertItem(list, &item);
-            } else {
-                ListView_SetItemText(list, static_cast<int>(row), static_cast<int>(c), text.data());
-            }
-            widths[c] = std::max(widths[c], ListView_GetStringWidth(list, text.c_str()));
+
+    void run() { RegimesList::run(list()); }
+
+  private:
+    Copied copied() const override { return copied_table(schedule_); }
+    std::optional<LRESULT> notified(NMHDR &notice) override;
+    void resized() override;
+    void fill();
+    void place();
+    LRESULT custom_draw(NMLVCUSTOMDRAW &draw) const;
+
+    const schedule::Schedule &schedule_;
+};
+
+void MatrixWindow::fill() {
+    std::vector<win::RegimesColumn> columns{{L"№"}, {L"Помещение"}};
+    for (std::size_t r = 0; r < schedule::regime_count; ++r)
+        columns.push_back({win::utf16(regime_title(r))});
+    make_list(columns, false);
+    std::vector<int> widths(columns.size(), 0);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        widths[c] = ListView_GetStringWidth(list(), columns[c].title.c_str());
+    for (std::size_t row = 0; row < schedule_.size(); ++row) {
+        std::vector<std::wstring> cells;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            cells.push_back(win::utf16(one_line(cell(schedule_, row, c))));
+            widths[c] = std::max(widths[c], ListView_GetStringWidth(list(), cells[c].c_str()));
         }
+        add_row(row, cells);
     }
     // A long cell stays whole in its tip.
     for (std::size_t c = 0; c < widths.size(); ++c)
-        ListView_SetColumnWidth(list, static_cast<int>(c),
-                                std::min(widths[c], scaled(widest_cell, dpi)) + scaled(14, dpi));
+        ListView_SetColumnWidth(list(), static_cast<int>(c),
+                                std::min(widths[c], scaled(widest_cell)) + scaled(14));
 }
 
-void lay_out(HWND window, const Matrix &matrix) {
+void MatrixWindow::resized() {
     RECT client{};
-    GetClientRect(window, &client);
-    const int m = scaled(margin, matrix.dpi);
-    const int g = scaled(gap, matrix.dpi);
-    const int bw = scaled(button_width, matrix.dpi);
-    const int bh = scaled(button_height, matrix.dpi);
-    const int buttons_top = client.bottom - m - bh;
-    MoveWindow(matrix.list, m, m, client.right - 2 * m, buttons_top - g - m, TRUE);
-    MoveWindow(matrix.close, client.right - m - bw, buttons_top, bw, bh, TRUE);
-    MoveWindow(matrix.copy, client.right - m - 2 * bw - g, buttons_top, bw, bh, TRUE);
+    GetClientRect(handle(), &client);
+    const int m = scaled(margin);
+    const int buttons_top = client.bottom - m - scaled(button_height);
+    MoveWindow(list(), m, m, client.right - 2 * m, buttons_top - scaled(gap) - m, TRUE);
+    place_buttons(client.right - m, buttons_top, true);
 }
 
 // As wide as the columns where the screen has the room, centred over the
 // owner.
-void place(HWND window, HWND owner, const Matrix &matrix) {
+void MatrixWindow::place() {
     int columns = 0;
-    const HWND header = ListView_GetHeader(matrix.list);
+    const HWND header = ListView_GetHeader(list());
     for (int c = 0; c < Header_GetItemCount(header); ++c)
-        columns += ListView_GetColumnWidth(matrix.list, c);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT &work = monitor.rcWork;
-    const int m = scaled(margin, matrix.dpi);
-    const int room = work.right - work.left - scaled(frame_room, matrix.dpi);
+        columns += ListView_GetColumnWidth(list(), c);
+    const view_geometry::PixelRect area = work();
+    const int m = scaled(margin);
+    const int room = area.width - scaled(frame_room);
     const int width = std::min(
         columns + 2 * m + GetSystemMetrics(SM_CXVSCROLL) + 4 * GetSystemMetrics(SM_CXEDGE), room);
-    const int height = std::min<int>(scaled(list_height, matrix.dpi) +
-                                         scaled(margin * 2 + gap + button_height, matrix.dpi),
-                                     work.bottom - work.top);
-    const SIZE size = win::window_size(window_style, window_ex_style, width, height, matrix.dpi);
-    RECT over{};
-    GetWindowRect(owner, &over);
-    const LONG left = std::clamp(over.left + (over.right - over.left - size.cx) / 2, work.left,
-                                 std::max(work.right - size.cx, work.left));
-    const LONG top = std::clamp(over.top + (over.bottom - over.top - size.cy) / 2, work.top,
-                                std::max(work.bottom - size.cy, work.top));
-    SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int height =
+        std::min<int>(scaled(list_height) + scaled(margin * 2 + gap + button_height), area.height);
+    place_window(width, height);
 }
 
-LRESULT custom_draw(NMLVCUSTOMDRAW &draw, const schedule::Schedule &schedule) {
+std::optional<LRESULT> MatrixWindow::notified(NMHDR &notice) {
+    if (notice.hwndFrom == list() && notice.code == NM_CUSTOMDRAW)
+        return custom_draw(reinterpret_cast<NMLVCUSTOMDRAW &>(notice));
+    return std::nullopt;
+}
+
+LRESULT MatrixWindow::custom_draw(NMLVCUSTOMDRAW &draw) const {
     switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:
         return CDRF_NOTIFYITEMDRAW;
@@ -195,8 +180,8 @@ LRESULT custom_draw(NMLVCUSTOMDRAW &draw, const schedule::Schedule &schedule) {
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
         const auto row = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
         const bool marked =
-            draw.iSubItem >= room_columns && row < schedule.size() &&
-            schedule.matrix_line(row, static_cast<std::size_t>(draw.iSubItem) - room_columns)
+            draw.iSubItem >= room_columns && row < schedule_.size() &&
+            schedule_.matrix_line(row, static_cast<std::size_t>(draw.iSubItem) - room_columns)
                 .short_of_loss;
         draw.clrText = marked ? short_colour : GetSysColor(COLOR_WINDOWTEXT);
         return CDRF_NEWFONT;
@@ -204,60 +189,6 @@ LRESULT custom_draw(NMLVCUSTOMDRAW &draw, const schedule::Schedule &schedule) {
     default:
         return CDRF_DODEFAULT;
     }
-}
-
-LRESULT CALLBACK matrix_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(
-            hwnd, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(l)->lpCreateParams));
-    auto *matrix = reinterpret_cast<Matrix *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!matrix)
-        return DefWindowProcW(hwnd, message, w, l);
-    switch (message) {
-    case WM_COMMAND:
-        if (LOWORD(w) == matrix_copy_id)
-            copy_table(GetWindow(hwnd, GW_OWNER), *matrix->schedule);
-        else if (LOWORD(w) == IDCANCEL || LOWORD(w) == IDOK)
-            matrix->done = true;
-        return 0;
-    case WM_NOTIFY: {
-        auto *header = reinterpret_cast<NMHDR *>(l);
-        if (header->hwndFrom == matrix->list && header->code == NM_CUSTOMDRAW)
-            return custom_draw(*reinterpret_cast<NMLVCUSTOMDRAW *>(l), *matrix->schedule);
-        break;
-    }
-    case WM_SIZE:
-        if (matrix->list)
-            lay_out(hwnd, *matrix);
-        return 0;
-    case WM_CLOSE:
-        matrix->done = true;
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(hwnd, message, w, l);
-}
-
-void register_class() {
-    WNDCLASSEXW window{};
-    window.cbSize = sizeof window;
-    window.lpfnWndProc = &matrix_proc;
-    window.hInstance = GetModuleHandleW(nullptr);
-    window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window.lpszClassName = matrix_window_class;
-    RegisterClassExW(&window); // fails harmlessly once it is registered
-}
-
-HWND child(HWND parent, const wchar_t *window_class, const wchar_t *text, DWORD style,
-           DWORD ex_style, int id, HFONT font) {
-    const HWND hwnd = CreateWindowExW(
-        ex_style, window_class, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return hwnd;
 }
 
 } // namespace
@@ -274,49 +205,9 @@ std::string matrix_cell(const schedule::RowLine &line) {
 }
 
 void show_matrix_window(HWND owner, const schedule::Schedule &schedule, HFONT font, unsigned dpi) {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    register_class();
-    Matrix matrix{&schedule};
-    matrix.dpi = dpi;
-    const HWND window = CreateWindowExW(window_ex_style, matrix_window_class,
-                                        L"Помещения при режимах теплоносителя", window_style, 0, 0,
-                                        0, 0, owner, nullptr, GetModuleHandleW(nullptr), &matrix);
-    if (!window)
-        return;
-    matrix.list =
-        child(window, WC_LISTVIEWW, L"",
-              WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-              WS_EX_CLIENTEDGE, matrix_list_id, font);
-    fill(matrix.list, schedule, dpi);
-    matrix.copy = child(window, L"BUTTON", L"Копировать", WS_TABSTOP | BS_PUSHBUTTON, 0,
-                        matrix_copy_id, font);
-    matrix.close =
-        child(window, L"BUTTON", L"Закрыть", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, IDCANCEL, font);
-    place(window, owner, matrix);
-    lay_out(window, matrix);
-    EnableWindow(owner, FALSE);
-    ShowWindow(window, SW_SHOW);
-    SetFocus(matrix.list);
-    MSG message;
-    bool quit = false;
-    while (!matrix.done) {
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            quit = true;
-            break;
-        }
-        if (!IsDialogMessageW(window, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    // The owner is enabled before the window goes, so that it is the one
-    // activated then.
-    EnableWindow(owner, TRUE);
-    DestroyWindow(window);
-    SetActiveWindow(owner);
-    if (quit)
-        PostQuitMessage(static_cast<int>(message.wParam));
+    MatrixWindow window(owner, schedule, font, dpi);
+    if (window.handle())
+        window.run();
 }
 
 } // namespace win_schedule

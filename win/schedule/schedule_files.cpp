@@ -191,22 +191,23 @@ void ScheduleView::import_chosen() {
     }
     auto rooms = std::make_shared<std::vector<schedule::Room>>(
         std::move(std::get<std::vector<schedule::Room>>(read)));
-    choose_program(win::utf16("Прибор для помещений из " + file_named(*path)),
-                   [this, rooms](const programs::Program &program) {
-                       const char separator = separator_;
-                       open_device(
-                           program,
-                           [&program, separator](calc::MessageBox &box) {
-                               return program.make_window(separator, box);
-                           },
-                           false,
-                           [this, rooms](DeviceWindow &device) {
-                               if (!device_can_be_kept(device))
-                                   return;
-                               add_rooms(*rooms, device.program(), device.window());
-                               PostMessageW(device.handle(), WM_CLOSE, 0, 0);
-                           });
-                   });
+    choose_program(
+        win::utf16(std::string(schedule::program_question.import_title) + file_named(*path)),
+        [this, rooms](const programs::Program &program) {
+            const char separator = separator_;
+            open_device(
+                program,
+                [&program, separator](calc::MessageBox &box) {
+                    return program.make_window(separator, box);
+                },
+                false,
+                [this, rooms](DeviceWindow &device) {
+                    if (!device_can_be_kept(device))
+                        return;
+                    add_rooms(*rooms, device.program(), device.window());
+                    PostMessageW(device.handle(), WM_CLOSE, 0, 0);
+                });
+        });
 }
 
 void ScheduleView::export_chosen() {

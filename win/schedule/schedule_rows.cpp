@@ -1,9 +1,13 @@
 // What the person does to the schedule's rows and boxes: each is one change
-// of the schedule, which the last undo takes back. A room's device is
+// of the schedule, which the last undo takes back. The change and the row it
+// chooses are the library's (row_commands.h); the window asks the person
+// and shows the schedule after it. A room's device is
 // described in its calculator's window over the schedule; «В ведомость…»
 // there asks for the room and takes the window as it stands, and the
 // window stays for the next room.
+#include "control_text.h"
 #include "programs.h"
+#include "row_commands.h"
 #include "schedule_view.h"
 #include "utf16.h"
 #include "window_state.h"
@@ -13,22 +17,15 @@
 namespace win_schedule {
 namespace {
 
-std::wstring box_text(HWND box) {
-    const int length = GetWindowTextLengthW(box);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(box, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 DialogLayout room_layout(const schedule::Room &room) {
+    const auto &question = schedule::room_question;
     DialogLayout layout;
-    layout.title = L"Помещение";
-    layout.boxes = {{L"&Помещение:", win::utf16(room.name)},
-                    {L"&Теплопотери, Вт:", win::utf16(room.loss)},
-                    {L"Температура &воздуха в помещении, °С:", win::utf16(room.air)}};
-    layout.take = L"В ведомость";
-    layout.cancel = L"Отмена";
+    layout.title = win::utf16(question.title);
+    layout.boxes = {{win::utf16(question.name), win::utf16(room.name)},
+                    {win::utf16(question.loss), win::utf16(room.loss)},
+                    {win::utf16(question.air), win::utf16(room.air)}};
+    layout.take = win::utf16(question.take);
+    layout.cancel = win::utf16(question.cancel);
     return layout;
 }
 
@@ -38,13 +35,14 @@ schedule::Room room_of(const DialogAnswer &answer) {
 }
 
 DialogLayout program_layout(const std::wstring &title) {
+    const auto &question = schedule::program_question;
     DialogLayout layout;
     layout.title = title;
-    layout.list_label = L"&Программа расчёта прибора:";
+    layout.list_label = win::utf16(question.label);
     for (const programs::Program &program : programs::all())
         layout.entries.push_back(win::utf16(program.caption));
-    layout.take = L"Выбрать";
-    layout.cancel = L"Отмена";
+    layout.take = win::utf16(question.take);
+    layout.cancel = win::utf16(question.cancel);
     return layout;
 }
 
@@ -65,15 +63,16 @@ void ScheduleView::choose_program(const std::wstring &title,
 }
 
 void ScheduleView::add_room() {
-    choose_program(L"Добавить помещение", [this](const programs::Program &program) {
-        const char separator = separator_;
-        open_device(
-            program,
-            [&program, separator](calc::MessageBox &box) {
-                return program.make_window(separator, box);
-            },
-            false, [this](DeviceWindow &device) { put_room(device, std::nullopt); });
-    });
+    choose_program(win::utf16(schedule::program_question.new_room_title),
+                   [this](const programs::Program &program) {
+                       const char separator = separator_;
+                       open_device(
+                           program,
+                           [&program, separator](calc::MessageBox &box) {
+                               return program.make_window(separator, box);
+                           },
+                           false, [this](DeviceWindow &device) { put_room(device, std::nullopt); });
+                   });
 }
 
 void ScheduleView::open_device(const programs::Program &program,
@@ -97,9 +96,7 @@ bool ScheduleView::device_can_be_kept(DeviceWindow &device) {
     if (!error)
         return true;
     const HWND over = device.view().handle();
-    const int length = GetWindowTextLengthW(over);
-    std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(over, title.data(), length + 1);
+    const std::wstring title = win::window_text(over);
     device.hold_edits();
     MessageBoxW(over, win::utf16(error->text).c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
     device.release_edits();
@@ -111,23 +108,18 @@ bool ScheduleView::device_can_be_kept(DeviceWindow &device) {
 void ScheduleView::put_room(DeviceWindow &device, const std::optional<std::size_t> &row) {
     if (!device_can_be_kept(device))
         return;
-    const schedule::Room start = row ? schedule_.row(*row).room() : schedule::Room{};
     DeviceWindow *asking = &device;
     device.hold_edits();
-    ask_room(start, device.view().handle(),
+    ask_room(schedule::room_to_ask(schedule_, row), device.view().handle(),
              [this, asking, row](std::optional<schedule::Room> room) {
                  if (device_.get() != asking)
                      return;
                  asking->release_edits();
                  if (!room)
                      return;
-                 schedule::RoomRow taken(std::move(*room), asking->program(), asking->window());
-                 if (row)
-                     schedule_.replace(*row, std::move(taken));
-                 else
-                     schedule_.add(std::move(taken));
-                 show_schedule();
-                 select_row(row ? *row : schedule_.size() - 1);
+                 show_change(schedule::put_row(
+                     schedule_, row,
+                     schedule::RoomRow(std::move(*room), asking->program(), asking->window())));
              });
 }
 
@@ -153,95 +145,61 @@ void ScheduleView::open_row(std::size_t index) {
         [this, index](DeviceWindow &device) { put_room(device, index); });
 }
 
+// After a change the schedule is shown anew, with the row the change
+// chose.
+void ScheduleView::show_change(const schedule::RowChange &change) {
+    change.show([this] { show_schedule(); }, [this](std::size_t row) { select_row(row); });
+}
+
 void ScheduleView::edit_room() {
     const std::optional<std::size_t> row = current_row();
     if (!row)
         return;
     const std::size_t index = *row;
-    ask_room(schedule_.row(index).room(), hwnd_, [this, index](std::optional<schedule::Room> room) {
-        if (!room || index >= schedule_.size() || *room == schedule_.row(index).room())
-            return;
-        schedule_.replace(index, schedule_.row(index).with_room(std::move(*room)));
-        show_schedule();
-        select_row(index);
-    });
+    ask_room(schedule::room_to_ask(schedule_, index), hwnd_,
+             [this, index](std::optional<schedule::Room> room) {
+                 if (room)
+                     show_change(schedule::change_room(schedule_, index, std::move(*room)));
+             });
 }
 
 void ScheduleView::duplicate_row() {
-    if (const std::optional<std::size_t> row = current_row()) {
-        schedule_.duplicate(*row);
-        show_schedule();
-        select_row(*row + 1);
-    }
+    show_change(schedule::duplicate_row(schedule_, current_row()));
 }
 
 void ScheduleView::move_row(int by) {
-    const std::optional<std::size_t> row = current_row();
-    if (!row)
-        return;
-    const auto to = static_cast<std::ptrdiff_t>(*row) + by;
-    if (to < 0 || static_cast<std::size_t>(to) >= schedule_.size())
-        return;
-    schedule_.move(*row, static_cast<std::size_t>(to));
-    show_schedule();
-    select_row(static_cast<std::size_t>(to));
+    show_change(schedule::move_row(schedule_, current_row(), by));
 }
 
 void ScheduleView::remove_row() {
-    const std::optional<std::size_t> row = current_row();
-    if (!row)
-        return;
-    schedule_.remove(*row);
-    show_schedule();
-    if (!schedule_.empty())
-        select_row(std::min(*row, schedule_.size() - 1));
+    show_change(schedule::remove_row(schedule_, current_row()));
 }
 
 void ScheduleView::undo() {
-    if (!schedule_.can_undo())
-        return;
-    const std::optional<std::size_t> row = current_row();
-    schedule_.undo();
-    show_schedule();
-    if (row && *row < schedule_.size())
-        select_row(*row);
+    show_change(schedule::undo(schedule_, current_row()));
 }
 
 void ScheduleView::object_name_edited() {
     const HWND box = control(object_id);
     SendMessageW(box, EM_SETMODIFY, FALSE, 0);
-    const std::string name = win::utf8(box_text(box));
-    if (name != schedule_.object_name()) {
-        schedule_.set_object_name(name);
-        show_schedule();
-    }
+    show_change(schedule::set_object_name(schedule_, win::utf8(win::window_text(box))));
 }
 
 void ScheduleView::regime_edited() {
     SendMessageW(control(inlet_id), EM_SETMODIFY, FALSE, 0);
     SendMessageW(control(outlet_id), EM_SETMODIFY, FALSE, 0);
-    set_regime({win::utf8(box_text(control(inlet_id))), win::utf8(box_text(control(outlet_id)))});
+    set_regime({win::utf8(win::window_text(control(inlet_id))),
+                win::utf8(win::window_text(control(outlet_id)))});
 }
 
 void ScheduleView::set_regime(const schedule::Regime &regime) {
-    if (regime == schedule_.regime())
-        return;
-    schedule_.set_regime(regime);
-    show_schedule();
+    show_change(schedule::set_regime(schedule_, regime));
 }
 
 void ScheduleView::add_rooms(const std::vector<schedule::Room> &rooms,
                              const programs::Program &program,
                              const calc::CalculatorWindow &window) {
-    const std::size_t first = schedule_.size();
-    std::vector<schedule::RoomRow> rows;
-    rows.reserve(rooms.size());
-    for (const schedule::Room &room : rooms)
-        rows.emplace_back(room, program, window);
-    schedule_.add(std::move(rows));
-    show_schedule();
-    if (first < schedule_.size())
-        select_row(first);
+    show_change(schedule::add_rooms(schedule_, rooms, program, window));
 }
 
 } // namespace win_schedule

@@ -1,10 +1,13 @@
 #include "schedule_view.h"
 
+#include "control_text.h"
 #include "dpi.h"
 #include "program_texts.h"
 #include "rooms_list.h"
 #include "schedule_table.h"
+#include "text_height.h"
 #include "utf16.h"
+#include "window_class.h"
 
 #include <commctrl.h>
 
@@ -37,29 +40,8 @@ int scaled(int pixels, unsigned dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), 96);
 }
 
-void register_class(WNDPROC proc) {
-    WNDCLASSEXW window{};
-    window.cbSize = sizeof window;
-    window.lpfnWndProc = proc;
-    window.hInstance = GetModuleHandleW(nullptr);
-    window.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    // The program's icon, where the program has one.
-    window.hIcon = LoadIconW(window.hInstance, MAKEINTRESOURCEW(1));
-    window.lpszClassName = schedule_window_class;
-    RegisterClassExW(&window); // fails harmlessly once it is registered
-}
-
 std::wstring title_text() {
     return win::utf16(schedule_gui::program_title);
-}
-
-std::wstring window_text(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
 }
 
 int text_width(HWND hwnd, HFONT font, const wchar_t *text) {
@@ -72,21 +54,12 @@ int text_width(HWND hwnd, HFONT font, const wchar_t *text) {
     return rect.right - rect.left;
 }
 
-int line_height(HWND hwnd, HFONT font) {
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return metrics.tmHeight;
-}
-
 // A box's text as the schedule holds it; a text the person is typing in
 // the box is left alone.
 void show_text(HWND box, const std::string &text) {
     const std::wstring shown = win::utf16(text);
-    if (window_text(box) != shown && !(GetFocus() == box && SendMessageW(box, EM_GETMODIFY, 0, 0)))
+    if (win::window_text(box) != shown &&
+        !(GetFocus() == box && SendMessageW(box, EM_GETMODIFY, 0, 0)))
         SetWindowTextW(box, shown.c_str());
 }
 
@@ -102,7 +75,9 @@ enum LabelId : int {
 } // namespace
 
 ScheduleView::ScheduleView(char separator) : separator_(separator), schedule_(separator) {
-    register_class(&ScheduleView::window_proc);
+    // The program's icon, where the program has one.
+    win::register_window_class(schedule_window_class, &ScheduleView::window_proc,
+                               LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
     const unsigned dpi = win::window_dpi();
     const SIZE size = win::window_size(window_style, 0, scaled(window_width, dpi),
                                        scaled(window_height, dpi), dpi, true);
@@ -164,7 +139,7 @@ void ScheduleView::lay_out() {
     const HFONT font = fonts_->font(calc::default_font);
     const int m = scaled(margin, dpi);
     const int g = scaled(gap, dpi);
-    const int line = line_height(hwnd_, font);
+    const int line = win::text_height(hwnd_, font);
     const int box_height = line + scaled(8, dpi);
     const int label_column =
         std::max(text_width(hwnd_, font, L"Объект:"), text_width(hwnd_, font, L"Теплоноситель:")) +
@@ -291,7 +266,7 @@ void ScheduleView::show_totals() {
 void ScheduleView::show_title() {
     const std::wstring name = file_.empty() ? L"Без имени" : file_.filename().wstring();
     const std::wstring title = name + (modified() ? L"*" : L"") + L" — " + title_text();
-    if (window_text(hwnd_) != title)
+    if (win::window_text(hwnd_) != title)
         SetWindowTextW(hwnd_, title.c_str());
 }
 

@@ -16,6 +16,7 @@
 #include "gdi_fonts.h"
 #include "project_file.h"
 #include "room_csv.h"
+#include "row_commands.h"
 #include "schedule.h"
 
 #include "windows_api.h"
@@ -171,6 +172,7 @@ class ScheduleView {
     void object_name_edited();
     void regime_edited();
     bool device_can_be_kept(DeviceWindow &device);
+    void show_change(const schedule::RowChange &change);
 
     // schedule_files.cpp: the project and the CSV files.
     void new_schedule();
