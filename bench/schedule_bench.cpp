@@ -4,6 +4,7 @@
 // row's line and the totals after a change of the regime, the whole matrix
 // of the six regimes, the project written and opened again (the rows'
 // windows rebuilt and compared). Nothing here asserts a time.
+#include "benchmark_cases.h"
 #include "programs.h"
 #include "project_file.h"
 #include "schedule.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr std::size_t rooms = 500;
 
 // The step as a person does it, so that the window's journal has it.
-void do_as_a_person(calc::Form &form, const programs::FormStep &step) {
-    if (step.action == programs::FormStep::Action::type) {
+void do_as_a_person(calc::Form &form, const bench::FormStep &step) {
+    if (step.action == bench::FormStep::Action::type) {
         form.type(step.control, step.text);
         return;
     }
@@ -43,7 +44,7 @@ struct Devices {
     Devices() {
         for (const programs::Program &program : programs::all()) {
             add(program, false);
-            if (!program.benchmark.to_search.empty())
+            if (!bench::required_cases(program.name).to_search.empty())
                 add(program, true);
         }
     }
@@ -52,7 +53,7 @@ struct Devices {
         auto window = program.make_window(',', boxes);
         window->activate();
         if (search)
-            for (const programs::FormStep &step : program.benchmark.to_search)
+            for (const bench::FormStep &step : bench::required_cases(program.name).to_search)
                 do_as_a_person(window->form(), step);
         windows.emplace_back(&program, std::move(window));
     }

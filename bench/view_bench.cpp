@@ -5,6 +5,7 @@
 // with the window. Each press follows a change of the air temperature made
 // outside the timed part, so that every press writes a new result. Nothing
 // here asserts a time.
+#include "benchmark_cases.h"
 #include "font_setup.h"
 #include "form_view.h"
 #include "frame_names.h"
@@ -61,9 +62,9 @@ struct ShownView {
             std::fputs("view_bench: the window is not on the screen\n", stderr);
         paint_now(view);
     }
-    void run(std::span<const programs::FormStep> steps) {
-        for (const programs::FormStep &step : steps)
-            programs::run_step(window->form(), step);
+    void run(std::span<const bench::FormStep> steps) {
+        for (const bench::FormStep &step : steps)
+            bench::run_step(window->form(), step);
         view.sync();
         paint_now(view);
     }
@@ -79,7 +80,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 void press(benchmark::State &state, const Program &program, bool search) {
     ShownView shown(program);
     if (search)
-        shown.run(program.benchmark.to_search);
+        shown.run(bench::required_cases(program.name).to_search);
     QWidget *button = shown.view.widget(calc::ctl::cmdRaschet.view());
     QWidget *result = shown.view.widget(calc::ctl::Label5.view());
     PaintCounter painted(*result);
@@ -103,7 +104,7 @@ void press(benchmark::State &state, const Program &program, bool search) {
 
 void pick(benchmark::State &state, const Program &program) {
     ShownView shown(program);
-    const programs::BenchmarkCases &cases = program.benchmark;
+    const bench::BenchmarkCases &cases = bench::required_cases(program.name);
     shown.run(cases.chain_setup);
     auto *list = qobject_cast<QComboBox *>(shown.view.widget(cases.chain_list.view()));
     const std::array<int, 2> indices{list->findText(QString::fromUtf8(cases.chain_entries[0])),
@@ -137,7 +138,7 @@ int main(int argc, char **argv) {
                                      false)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-        if (!program.benchmark.to_search.empty())
+        if (!bench::required_cases(program.name).to_search.empty())
             benchmark::RegisterBenchmark((name + "/view_press_direction_1").c_str(), press, program,
                                          true)
                 ->UseManualTime()

@@ -1,7 +1,8 @@
 // What a person waits for in each program: the activation of the window,
 // a press of the calculate button in both directions, and a size or width
 // pick with all the handlers it runs nested. The cases are the benchmark
-// cases of each program's row in the registry; nothing here asserts a time.
+// cases kept by each program's name (cases/); nothing here asserts a time.
+#include "benchmark_cases.h"
 #include "frame_names.h"
 #include "programs.h"
 #include "silent_message_box.h"
@@ -17,9 +18,9 @@ namespace {
 
 using programs::Program;
 
-void run(calc::Form &form, std::span<const programs::FormStep> steps) {
-    for (const programs::FormStep &step : steps)
-        programs::run_step(form, step);
+void run(calc::Form &form, std::span<const bench::FormStep> steps) {
+    for (const bench::FormStep &step : steps)
+        bench::run_step(form, step);
 }
 
 struct OpenWindow {
@@ -43,7 +44,7 @@ void press(benchmark::State &state, const Program &program, bool search) {
     OpenWindow open(program);
     calc::Form &form = open.window->form();
     if (search)
-        run(form, program.benchmark.to_search);
+        run(form, bench::required_cases(program.name).to_search);
     for (auto _ : state) {
         form.click(calc::ctl::cmdRaschet);
         benchmark::DoNotOptimize(form.text(calc::ctl::Label5));
@@ -53,12 +54,12 @@ void press(benchmark::State &state, const Program &program, bool search) {
 void selection_chain(benchmark::State &state, const Program &program) {
     OpenWindow open(program);
     calc::Form &form = open.window->form();
-    const programs::BenchmarkCases &cases = program.benchmark;
+    const bench::BenchmarkCases &cases = bench::required_cases(program.name);
     run(form, cases.chain_setup);
     std::size_t next = 0;
     for (auto _ : state) {
-        programs::run_step(
-            form, {programs::FormStep::Action::pick, cases.chain_list, cases.chain_entries[next]});
+        bench::run_step(
+            form, {bench::FormStep::Action::pick, cases.chain_list, cases.chain_entries[next]});
         next = 1 - next;
         benchmark::DoNotOptimize(form.text(calc::ctl::cmdRaschet));
     }
@@ -71,7 +72,7 @@ int main(int argc, char **argv) {
         const std::string name(program.name);
         benchmark::RegisterBenchmark((name + "/activation").c_str(), activation, program);
         benchmark::RegisterBenchmark((name + "/press_direction_0").c_str(), press, program, false);
-        if (!program.benchmark.to_search.empty())
+        if (!bench::required_cases(program.name).to_search.empty())
             benchmark::RegisterBenchmark((name + "/press_direction_1").c_str(), press, program,
                                          true);
         benchmark::RegisterBenchmark((name + "/selection_chain").c_str(), selection_chain, program);

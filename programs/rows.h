@@ -3,14 +3,12 @@
 // its own row when it compiles and links no other program's window.
 #pragma once
 
-#include "benchmark_cases.h"
 #include "lidorna_calc_window.h"
 #include "ln_calc_v2_window.h"
 #include "ln_calc_window.h"
 #include "melot_calc_window.h"
 #include "program.h"
 #include "tilvar_calc_window.h"
-#include "walk_bounds.h"
 
 #include <array>
 #include <string_view>
@@ -26,11 +24,6 @@ inline constexpr std::array<Program, 5> rows{{
         .make_window = &ln::make_ln_calc,
         .icon = "ln_calc",
         .desktop_entry = "ln_calc.desktop",
-        .benchmark = {.to_search = benchmark_steps::ln_calc_to_search,
-                      .chain_setup = benchmark_steps::ln_calc_chain_setup,
-                      .chain_list = calc::radiator_ctl::Combo1,
-                      .chain_entries = {"500", "2000"}},
-        .walk_bounds = ln_walk_bounds,
     },
     {
         .name = "ln_calc_v2",
@@ -39,11 +32,6 @@ inline constexpr std::array<Program, 5> rows{{
         .make_window = &ln::make_ln_calc_v2,
         .icon = "ln_calc_v2",
         .desktop_entry = "ln_calc_v2.desktop",
-        .benchmark = {.to_search = {},
-                      .chain_setup = {},
-                      .chain_list = calc::radiator_ctl::Combo1,
-                      .chain_entries = {"500", "2000"}},
-        .walk_bounds = ln_walk_bounds,
     },
     {
         .name = "lidorna_calc",
@@ -53,11 +41,6 @@ inline constexpr std::array<Program, 5> rows{{
         .make_window = &lidorna::make_lidorna_calc,
         .icon = "lidorna_calc",
         .desktop_entry = "lidorna_calc.desktop",
-        .benchmark = {.to_search = benchmark_steps::lidorna_calc_to_search,
-                      .chain_setup = benchmark_steps::lidorna_calc_chain_setup,
-                      .chain_list = calc::radiator_ctl::Combo1,
-                      .chain_entries = {"155", "2000"}},
-        .walk_bounds = lidorna_walk_bounds,
     },
     {
         .name = "melot_calc",
@@ -67,13 +50,6 @@ inline constexpr std::array<Program, 5> rows{{
         .make_window = &melot::make_melot_calc,
         .icon = "melot_calc",
         .desktop_entry = "melot_calc.desktop",
-        // Widths of different heights and exchangers: each pick refills and
-        // picks the dependent lists.
-        .benchmark = {.to_search = benchmark_steps::melot_calc_to_search,
-                      .chain_setup = benchmark_steps::melot_calc_chain_setup,
-                      .chain_list = calc::convector_ctl::Combo4,
-                      .chain_entries = {"200", "380"}},
-        .walk_bounds = melot_walk_bounds,
     },
     {
         .name = "tilvar_calc",
@@ -82,12 +58,6 @@ inline constexpr std::array<Program, 5> rows{{
         .make_window = &tilvar::make_tilvar_calc,
         .icon = "tilvar_calc",
         .desktop_entry = "tilvar_calc.desktop",
-        // As for melot_calc.
-        .benchmark = {.to_search = benchmark_steps::tilvar_calc_to_search,
-                      .chain_setup = benchmark_steps::tilvar_calc_chain_setup,
-                      .chain_list = calc::convector_ctl::Combo4,
-                      .chain_entries = {"130", "230"}},
-        .walk_bounds = tilvar_walk_bounds,
     },
 }};
 

@@ -2,7 +2,13 @@
 # string literal: windows name their controls by the checked constants of
 # their names headers, made from the control tables. The tables, the row
 # builders and the names headers are where the literals belong.
+# SOURCE_DIR: the tree; FAMILIES: the family folders of the programs, by
+# commas (their code is checked with common/'s).
 cmake_minimum_required(VERSION 3.25)
+if(NOT FAMILIES)
+    message(FATAL_ERROR "no family folders given (-DFAMILIES=ln,lidorna,...)")
+endif()
+string(REPLACE "," ";" folders "common,${FAMILIES}")
 file(GLOB tables ${SOURCE_DIR}/*/*_controls.h ${SOURCE_DIR}/common/*/*_controls.h
      ${SOURCE_DIR}/common/frame/temperature_head.h)
 set(names "")
@@ -20,10 +26,14 @@ if(count LESS 50)
     message(FATAL_ERROR "found only ${count} control names in the tables")
 endif()
 
-file(GLOB code ${SOURCE_DIR}/common/*/*.cpp ${SOURCE_DIR}/common/*/*.h ${SOURCE_DIR}/ln/*.cpp
-     ${SOURCE_DIR}/ln/*.h ${SOURCE_DIR}/lidorna/*.cpp ${SOURCE_DIR}/lidorna/*.h
-     ${SOURCE_DIR}/melot/*.cpp ${SOURCE_DIR}/melot/*.h ${SOURCE_DIR}/tilvar/*.cpp
-     ${SOURCE_DIR}/tilvar/*.h)
+set(code "")
+foreach(folder IN LISTS folders)
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+        message(FATAL_ERROR "no folder ${folder}/ in the tree")
+    endif()
+    file(GLOB_RECURSE folder_code ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+    list(APPEND code ${folder_code})
+endforeach()
 list(REMOVE_ITEM code ${tables})
 list(FILTER code EXCLUDE REGEX "_names\\.h$")
 set(found "")

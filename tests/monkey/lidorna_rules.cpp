@@ -10,6 +10,13 @@
 namespace monkey {
 namespace {
 
+// The counts, lengths and sizes the rules compare with, and the inputs at
+// which the program's 16-bit arithmetic overflows: a walk types numbers next
+// to each of them.
+constexpr std::array<int, 32> lidorna_walk_bounds{
+    1,  2,  3,  5,  6,  7,   8,   9,   10,  12,  14,  16,   17,   19,   20,   21,
+    30, 32, 45, 49, 56, 155, 300, 499, 500, 600, 750, 1000, 1250, 1750, 1999, 2000};
+
 constexpr std::array<MessageRule, 9> lidorna_own_messages{{
     {64, "Ограничение по секциям прибора", "Секций не может быть меньше {int}"},
     {64, "Ограничение по секциям прибора", "Секций не может быть больше {int}"},
@@ -67,6 +74,7 @@ void lidorna_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules lidorna_calc_rules{&lidorna_calc_invariants, lidorna_messages};
+const ProgramRules lidorna_calc_rules{&lidorna_calc_invariants, lidorna_messages,
+                                      lidorna_walk_bounds};
 
 } // namespace monkey

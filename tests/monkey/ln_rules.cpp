@@ -10,6 +10,12 @@
 namespace monkey {
 namespace {
 
+// Both ЛН/ЛНД editions: sizes and counts of the rules, and the counts at
+// which 16-bit products of the catalogue overflow (100 x 330 W, 1214 x 27 W).
+constexpr std::array<int, 26> ln_walk_bounds{1,    2,    3,    4,    5,   8,   16,  35,  50,
+                                             100,  1213, 1214, 300,  500, 600, 750, 900, 1000,
+                                             1200, 1500, 1750, 2000, 20,  21,  30,  40};
+
 constexpr std::array<MessageRule, 9> ln_own_messages{{
     {64, "Ограничение по секциям прибора ЛН", "Секций не может быть меньше {int}"},
     {64, "Ограничение по секциям прибора ЛН", "Секций не может быть больше {int}"},
@@ -68,7 +74,7 @@ void ln_calc_v2_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules ln_calc_rules{&ln_calc_invariants, ln_calc_messages};
-const ProgramRules ln_calc_v2_rules{&ln_calc_v2_invariants, ln_calc_v2_messages};
+const ProgramRules ln_calc_rules{&ln_calc_invariants, ln_calc_messages, ln_walk_bounds};
+const ProgramRules ln_calc_v2_rules{&ln_calc_v2_invariants, ln_calc_v2_messages, ln_walk_bounds};
 
 } // namespace monkey

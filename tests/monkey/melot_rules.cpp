@@ -11,6 +11,12 @@
 namespace monkey {
 namespace {
 
+// Widths, heights, gaps, the fixed lengths, the threshold of the "Мелот"
+// coefficients, and the lengths from which fan outputs leave 16 bits.
+constexpr std::array<int, 30> melot_walk_bounds{
+    80,  85,   100,  120,  200,  240,  260,  300,  360,  380,  10,    12,    18,    20,    630,
+    800, 1000, 1400, 3000, 3100, 3101, 3800, 5000, 4900, 5100, 10785, 13020, 13180, 19784, 900};
+
 constexpr std::array<MessageRule, 4> melot_own_messages{{
     {64, "Ограничение по длине прибора", "Длина не может быть меньше {int}мм."},
     {64, "Ограничение по длине прибора", "Длина не может быть больше {int}мм."},
@@ -90,6 +96,6 @@ void melot_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules melot_calc_rules{&melot_calc_invariants, melot_messages};
+const ProgramRules melot_calc_rules{&melot_calc_invariants, melot_messages, melot_walk_bounds};
 
 } // namespace monkey

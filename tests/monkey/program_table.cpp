@@ -8,19 +8,6 @@
 namespace monkey {
 namespace {
 
-struct KeptRules {
-    std::string_view program;
-    const ProgramRules *rules;
-};
-
-constexpr std::array<KeptRules, 5> kept_rules{{
-    {"ln_calc", &ln_calc_rules},
-    {"ln_calc_v2", &ln_calc_v2_rules},
-    {"lidorna_calc", &lidorna_calc_rules},
-    {"melot_calc", &melot_calc_rules},
-    {"tilvar_calc", &tilvar_calc_rules},
-}};
-
 std::vector<Program> with_rules() {
     std::vector<Program> walked;
     for (const programs::Program &row : programs::all())

@@ -1,6 +1,6 @@
 // The programs the walks drive: each program of the registry, whose row
-// gives its window and the numbers worth typing into it, with the rules a
-// walk checks it by. The rules are test code and stay here, kept by the
+// gives its window, with the rules a walk checks it by and the numbers
+// worth typing into it. The rules are test code and stay here, kept by the
 // program's name.
 #pragma once
 

@@ -41,7 +41,7 @@ TEST(ScheduleWalk, SavedAndOpenedGivesTheSameRowsAndMatrix) {
             for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
                 SCOPED_TRACE(std::string(program.name()) + " " + separator + " seed " +
                              std::to_string(seed));
-                const monkey::Corpus corpus(program.row->walk_bounds);
+                const monkey::Corpus corpus(program.rules->walk_bounds);
                 monkey::Random random(seed);
                 QuietBox box;
                 auto window = program.row->make_window(separator, box);

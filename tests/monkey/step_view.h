@@ -60,11 +60,13 @@ struct StepView {
 
 using Invariants = void (*)(const StepView &, Failures &);
 
-// What a program guarantees, and what it may show. The numbers worth typing
-// into it are in its row of the registry.
+// What a program guarantees, what it may show, and the numbers worth typing
+// into it: the counts, lengths and sizes its rules compare with (a walk
+// types numbers next to each).
 struct ProgramRules {
     Invariants invariants;
     std::span<const MessageRule> messages;
+    std::span<const int> walk_bounds;
 };
 
 } // namespace monkey

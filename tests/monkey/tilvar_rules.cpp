@@ -9,6 +9,12 @@
 namespace monkey {
 namespace {
 
+// Widths, heights, the length grid and its ends, and the lengths where the
+// largest outputs leave 16 bits.
+constexpr std::array<int, 24> tilvar_walk_bounds{80,   110,  130,  180,  230,  250,  400,   500,
+                                                 600,  700,  900,  1500, 1600, 2000, 2200,  2300,
+                                                 2500, 6500, 6600, 7000, 7100, 9999, 30000, 100};
+
 constexpr std::array<MessageRule, 3> tilvar_own_messages{{
     {64, "Ограничение по длине прибора", "Длина не может быть меньше 500"},
     {64, "Ограничение по длине прибора", "Длина не может быть больше 2200 мм."},
@@ -55,6 +61,6 @@ void tilvar_calc_invariants(const StepView &view, Failures &failures) {
 
 } // namespace
 
-const ProgramRules tilvar_calc_rules{&tilvar_calc_invariants, tilvar_messages};
+const ProgramRules tilvar_calc_rules{&tilvar_calc_invariants, tilvar_messages, tilvar_walk_bounds};
 
 } // namespace monkey

@@ -75,7 +75,7 @@ Event random_event(const calc::Form &form, const Corpus &corpus, Random &random)
 
 WalkReport walk(const Program &program, char separator, std::uint64_t seed, long steps,
                 WalkObserver *observer) {
-    const Corpus corpus(program.row->walk_bounds);
+    const Corpus corpus(program.rules->walk_bounds);
     Random random(seed);
     WalkReport report;
     while (report.steps < steps) {

@@ -2,6 +2,7 @@
 // each row makes the window of its own program, names the desktop entry and
 // icon the package installs for it, and has benchmark steps its window can
 // take.
+#include "benchmark_cases.h"
 #include "programs.h"
 
 #include "case_name.h"
@@ -123,24 +124,25 @@ std::int16_t direction(const calc::CalculatorWindow &window) {
 
 // Steps that missed their entry would time something else than they say.
 TEST_P(ProgramRow, HasBenchmarkStepsItsWindowTakes) {
-    const programs::BenchmarkCases &cases = row().benchmark;
+    const bench::BenchmarkCases *kept = bench::cases_of(row().name);
+    ASSERT_NE(kept, nullptr) << row().name;
+    const bench::BenchmarkCases &cases = *kept;
     const auto searched = row().make_window(',', boxes);
     searched->activate();
-    for (const programs::FormStep &step : cases.to_search)
-        EXPECT_TRUE(programs::run_step(searched->form(), step)) << step.control.view();
+    for (const bench::FormStep &step : cases.to_search)
+        EXPECT_TRUE(bench::run_step(searched->form(), step)) << step.control.view();
     if (!cases.to_search.empty()) {
         EXPECT_EQ(direction(*searched), 1);
     }
 
     const auto chained = row().make_window(',', boxes);
     chained->activate();
-    for (const programs::FormStep &step : cases.chain_setup)
-        EXPECT_TRUE(programs::run_step(chained->form(), step)) << step.control.view();
+    for (const bench::FormStep &step : cases.chain_setup)
+        EXPECT_TRUE(bench::run_step(chained->form(), step)) << step.control.view();
     for (int round = 0; round < 2; ++round) {
         for (const std::string_view entry : cases.chain_entries) {
-            const programs::FormStep pick{programs::FormStep::Action::pick, cases.chain_list,
-                                          entry};
-            EXPECT_TRUE(programs::run_step(chained->form(), pick)) << entry;
+            const bench::FormStep pick{bench::FormStep::Action::pick, cases.chain_list, entry};
+            EXPECT_TRUE(bench::run_step(chained->form(), pick)) << entry;
         }
     }
     EXPECT_EQ(chained->form().text(cases.chain_list), cases.chain_entries.back());

@@ -1,5 +1,5 @@
-// One thing a person does on a form, as data: the benchmark cases of the
-// registry are made of these.
+// One thing a person does on a form, as data: the benchmark cases are made
+// of these.
 #pragma once
 
 #include "control_name.h"
@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace programs {
+namespace bench {
 
 // Picks the entry with the text from a list, or types the text over a
 // box's.
@@ -22,4 +22,4 @@ struct FormStep {
 // the text (then nothing is picked).
 bool run_step(calc::Form &form, const FormStep &step);
 
-} // namespace programs
+} // namespace bench

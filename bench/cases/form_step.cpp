@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace programs {
+namespace bench {
 
 bool run_step(calc::Form &form, const FormStep &step) {
     if (step.action == FormStep::Action::type) {
@@ -17,4 +17,4 @@ bool run_step(calc::Form &form, const FormStep &step) {
     return true;
 }
 
-} // namespace programs
+} // namespace bench
