@@ -1,9 +1,7 @@
 #include "row_line.h"
 
-#include "convector_names.h"
 #include "frame_names.h"
 #include "number_text.h"
-#include "radiator_names.h"
 #include "single.h"
 #include "temperature_head.h"
 
@@ -14,27 +12,6 @@
 
 namespace schedule {
 namespace {
-
-// The box a search reads its required output from, by program. A program
-// not named here has no search direction.
-struct RequiredOutputBox {
-    std::string_view program;
-    calc::ControlName box;
-};
-
-constexpr std::array<RequiredOutputBox, 4> required_output_boxes{{
-    {"ln_calc", calc::radiator_ctl::required_output_box},
-    {"lidorna_calc", calc::radiator_ctl::required_output_box},
-    {"melot_calc", calc::convector_ctl::required_output_box},
-    {"tilvar_calc", calc::convector_ctl::required_output_box},
-}};
-
-std::optional<calc::ControlName> required_output_box(std::string_view program) {
-    for (const RequiredOutputBox &row : required_output_boxes)
-        if (row.program == program)
-            return row.box;
-    return std::nullopt;
-}
 
 class KeptMessages : public calc::MessageBox {
   public:
@@ -114,7 +91,7 @@ RowLine press_row(const RoomRow &row, std::string_view inlet, std::string_view o
     form.type(calc::ctl::inlet_box, inlet);
     form.type(calc::ctl::outlet_box, outlet);
     form.type(calc::ctl::air_box, row.room().air);
-    if (const auto box = required_output_box(row.program().name); box && in_search(*copy))
+    if (const auto box = copy->required_output_box(); box && in_search(*copy))
         form.type(*box, row.room().loss);
     form.click(calc::ctl::calculate_button);
 

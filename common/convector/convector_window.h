@@ -10,6 +10,7 @@
 #include "calculator_window.h"
 #include "convector_calculation.h"
 #include "convector_lists.h"
+#include "convector_names.h"
 #include "direction.h"
 #include "step_box.h"
 
@@ -48,6 +49,11 @@ struct ConvectorSettings {
 };
 
 class ConvectorWindow : public CalculatorWindow, protected ConvectorVariables {
+  public:
+    std::optional<ControlName> required_output_box() const override {
+        return convector_ctl::required_output_box;
+    }
+
   protected:
     ConvectorWindow(const ConvectorSettings &settings, char decimal_separator,
                     MessageBox &message_box);

@@ -69,6 +69,10 @@ class CalculatorWindow {
     // such press. Each window tells it from the result it keeps.
     virtual std::optional<CalculationRecord> last_calculation() const { return std::nullopt; }
 
+    // The box a press in the search direction reads the required output
+    // from; nothing for a window that has no search direction.
+    virtual std::optional<ControlName> required_output_box() const { return std::nullopt; }
+
     // The window as it stood right after the last press that gave a
     // result, or null: the calculation sheet is written from it.
     const CalculatorWindow *last_press() const { return last_press_.get(); }

@@ -261,6 +261,12 @@ bool SectionalRadiatorWindow::press() {
     return true;
 }
 
+std::optional<ControlName> SectionalRadiatorWindow::required_output_box() const {
+    if (!program_->has_direction)
+        return std::nullopt;
+    return radiator_ctl::required_output_box;
+}
+
 std::optional<CalculationRecord> SectionalRadiatorWindow::last_calculation() const {
     if (!last_result)
         return std::nullopt;

@@ -44,6 +44,7 @@ class SectionalRadiatorWindow : public CalculatorWindow, private RadiatorVariabl
     void activate() override;
     std::unique_ptr<CalculatorWindow> copy(MessageBox &message_box) const override;
     std::optional<CalculationRecord> last_calculation() const override;
+    std::optional<ControlName> required_output_box() const override;
 
   private:
     SectionalRadiatorWindow(const SectionalRadiatorWindow &other, MessageBox &message_box);

@@ -55,6 +55,9 @@ TEST(Programs, FindEachByItsNameOnly) {
 struct ProgramCase {
     std::string_view name;
     std::string_view window_caption;
+    // The box its search reads the required output from; empty for a
+    // program without a search direction.
+    std::string_view required_output_box;
 };
 
 void PrintTo(const ProgramCase &c, std::ostream *out) {
@@ -63,14 +66,19 @@ void PrintTo(const ProgramCase &c, std::ostream *out) {
 
 constexpr std::array<ProgramCase, 5> program_cases{{
     {"ln_calc",
-     "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель"},
-    {"ln_calc_v2", "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\""},
-    {"lidorna_calc", "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ "
-                     "\"Тенгал\"  г.Ставель"},
+     "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"  г.Ставель",
+     "Sekchia"},
+    {"ln_calc_v2", "Расчёт теплопроизводительности приборов ЛН и ЛНД завода ВНПМ \"Тенгал\"", ""},
+    {"lidorna_calc",
+     "Расчёт теплопроизводительности приборов типа ЛИДОРНА завода ВНПМ "
+     "\"Тенгал\"  г.Ставель",
+     "Sekchia"},
     {"melot_calc",
-     "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель"},
+     "Расчёт теплопроизводительности приборов типа МЕЛОТ завода ВНПМ \"Тенгал\"  г.Ставель",
+     "Text1"},
     {"tilvar_calc",
-     "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель"},
+     "Расчёт теплопроизводительности приборов типа ТИЛЬВАР завода ВНПМ \"Тенгал\"  г.Ставель",
+     "Text1"},
 }};
 
 class ProgramRow : public testing::TestWithParam<ProgramCase> {
@@ -93,6 +101,14 @@ TEST_P(ProgramRow, MakesTheWindowOfItsProgram) {
         EXPECT_EQ(window->form().text(window->form().window_name()), GetParam().window_caption);
         EXPECT_EQ(window->separator(), separator);
     }
+}
+
+// The room schedule types a room's loss into this box when the window
+// searches for a size.
+TEST_P(ProgramRow, NamesTheBoxItsSearchReadsTheRequiredOutputFrom) {
+    const auto window = row().make_window(',', boxes);
+    const auto box = window->required_output_box();
+    EXPECT_EQ(box ? box->view() : std::string_view(), GetParam().required_output_box);
 }
 
 // The keys of a desktop entry with their values.
