@@ -9,7 +9,7 @@
 # FIRST_PAINT in headless Chromium), so that it is painted with the page
 # alone; its script (PAGE_SCRIPT, as calc.js, shared by the pages) is
 # loaded once that paint is drawn, and fetches the module and the fonts.
-# Each program is an app to install: its web app manifest
+# Each program and the schedule is an app to install: its web app manifest
 # (PROGRAM.webmanifest) names it, its icons (the build draws the PNGs) and
 # its colour, the first of its icon. The schedule's page holds its own
 # script (SCHEDULE_SCRIPT) and the stylesheet with the schedule's own
@@ -99,10 +99,10 @@ function(desktop_entry program key out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-set(program_links "")
-foreach(program IN LISTS PROGRAMS)
-    desktop_entry(${program} Name title)
-    desktop_entry(${program} Comment comment)
+# The web app manifest of a page (PROGRAM.webmanifest, the program's
+# desktop entry's Name and Comment, its icons, the first colour of its
+# icon); theme_colour_out is that colour, for the page's head.
+function(write_manifest program theme_colour_out)
     file(READ ${SOURCE_DIR}/packaging/icons/${program}.svg icon_svg)
     string(REGEX MATCH "fill=\"(#[0-9a-fA-F]+)\"" colour "${icon_svg}")
     set(theme_colour ${CMAKE_MATCH_1})
@@ -113,6 +113,14 @@ foreach(program IN LISTS PROGRAMS)
     json_text(app_name "${app_name}")
     json_text(app_comment "${app_comment}")
     configure_file(${web}/site/program.webmanifest.in ${SITE_DIR}/${program}.webmanifest @ONLY)
+    set(${theme_colour_out} ${theme_colour} PARENT_SCOPE)
+endfunction()
+
+set(program_links "")
+foreach(program IN LISTS PROGRAMS)
+    desktop_entry(${program} Name title)
+    desktop_entry(${program} Comment comment)
+    write_manifest(${program} theme_colour)
     # The stylesheet and the layout script go in after the page's own fields, as
     # they are.
     file(READ ${web}/site/program.html.in page)
@@ -144,18 +152,25 @@ function(write_schedule_page link_out)
     set(program room_schedule)
     desktop_entry(${program} Name title)
     desktop_entry(${program} Comment comment)
+    write_manifest(${program} theme_colour)
     file(READ ${SCHEDULE_SCRIPT} schedule_script)
     file(READ ${web}/site/schedule.css schedule_style)
     string(PREPEND schedule_style "${page_style}")
     if(schedule_script MATCHES "</script" OR schedule_style MATCHES "</style")
         message(FATAL_ERROR "The schedule's script or stylesheet would end its element early")
     endif()
+    # The layout is set before the first paint, by the rule of the
+    # programs' pages (layout_start.js).
+    file(READ ${web}/site/layout_start.js layout_start)
+    string(STRIP "${layout_start}" layout_start)
+    policy_digest(layout_digest "${layout_start}")
     policy_digest(script_digest "${schedule_script}")
     policy_digest(style_digest "${schedule_style}")
     file(READ ${web}/site/room_schedule.html.in page)
     string(CONFIGURE "${page}" page @ONLY)
     string(REPLACE "<!--page style-->" "${schedule_style}" page "${page}")
     string(REPLACE "<!--page script-->" "${schedule_script}" page "${page}")
+    string(REPLACE "<!--layout start-->" "${layout_start}" page "${page}")
     file(WRITE ${SITE_DIR}/${program}.html "${page}")
     file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
     set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)
