@@ -1,1 +1,0 @@
-(function(){var r=document.documentElement,l=null;try{l=localStorage.getItem("calc-layout")}catch(e){}r.dataset.layout=l==="touch"||l==="window"?l:matchMedia("(max-width: 599px), (pointer: coarse)").matches?"touch":"window"})();
