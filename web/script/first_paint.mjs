@@ -8,9 +8,11 @@
 // admits no style attributes: it admits the stylesheet by its digest), and
 // the window's first stop takes the focus as the page loads. The window
 // opens alike with either separator; where it did not, the copy would
-// still be taken over, only not without a change.
+// still be taken over, only not without a change. The room schedule's page
+// (room_schedule) gets the schedule as it opens likewise: its fields, its
+// table's head and its totals, which its script draws anew unchanged.
 //
-//   first_paint SITE_DIR PROGRAM...
+//   first_paint SITE_DIR PROGRAM... [room_schedule]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -68,6 +70,33 @@ async function copyOf(page, url) {
   return page.evaluate(copyWindow);
 }
 
+// In the schedule's page: the schedule as HTML, what its boxes hold as
+// their own.
+function copySchedule() {
+  const shown = document.getElementById('schedule');
+  const schedule = shown.cloneNode(true);
+  const copies = schedule.querySelectorAll('input');
+  shown.querySelectorAll('input').forEach((input, i) => {
+    if (input.type !== 'file') copies[i].setAttribute('value', input.value);
+  });
+  return schedule.innerHTML;
+}
+
+async function scheduleCopy(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('#schedule[data-state="ready"], #schedule[data-state="failed"]');
+  if ((await page.evaluate(() => document.getElementById('schedule').dataset.state)) !== 'ready')
+    throw new Error(`${url} did not open`);
+  return page.evaluate(copySchedule);
+}
+
+function writeSchedule(path, schedule) {
+  const page = readFileSync(path, 'utf8');
+  const opened = /(<main id="schedule"[^>]*>)[^]*?(<\/main>)/;
+  if (!opened.test(page)) throw new Error(`${path} has no schedule to fill`);
+  writeFileSync(path, page.replace(opened, (_, start, end) => `${start}${schedule}${end}`));
+}
+
 const digest = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 
 function writeInto(path, { window, bar, css }) {
@@ -93,6 +122,10 @@ async function main([siteDir, ...programs]) {
     const context = await layoutContext(browser, 'window');
     const page = await context.newPage();
     for (const program of programs) {
+      if (program === 'room_schedule') {
+        writeSchedule(join(siteDir, `${program}.html`), await scheduleCopy(page, `${server.origin}/${program}.html?sep=,`));
+        continue;
+      }
       const comma = await copyOf(page, `${server.origin}/${program}.html?sep=,`);
       const point = await copyOf(page, `${server.origin}/${program}.html?sep=.`);
       if (comma.window !== point.window || comma.css !== point.css)
