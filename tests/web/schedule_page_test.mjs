@@ -43,12 +43,13 @@ after(async () => {
 const site = () => ({ origin: server.origin, dir: siteDir });
 
 // A page of its own context (its own storage), the scenario's lines run
-// in it through the driver, the dialog's window put aside after them.
+// in it through the driver (taps on a touch screen), the dialog's window
+// put aside after them.
 async function scheduleWith(lines, options = {}) {
   const context = await newContext(browser, options);
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
-  const runner = new ScenarioRunner(page, site(), () => {});
+  const runner = new ScenarioRunner(page, site(), () => {}, { touch: options.hasTouch === true });
   const result = await runner.run(lines.join('\n'));
   assert.equal(result.status, 0, result.reason);
   await runner.schedule.closeWindow();
