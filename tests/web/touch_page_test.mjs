@@ -39,11 +39,12 @@ after(async () => {
   await server?.close();
 });
 
+// A program's page, or the schedule's (room_schedule), once it is ready.
 async function openPage(context, program) {
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
   await page.goto(`${server.origin}/${program}.html?sep=,`);
-  await page.waitForSelector('#calculator[data-state="ready"]');
+  await page.waitForSelector(`${program === 'room_schedule' ? '#schedule' : '#calculator'}[data-state="ready"]`);
   return page;
 }
 
@@ -185,9 +186,7 @@ for (const [screen, options] of Object.entries(touchScreens)) {
   describe(`the room schedule on a ${screen} (${options.viewport.width} x ${options.viewport.height})`, () => {
     test('the schedule as it opens, a room\'s card, and each dialog as a sheet', async () => {
       const context = await newContext(browser, options);
-      const empty = await context.newPage();
-      await empty.goto(`${server.origin}/room_schedule.html?sep=,`);
-      await empty.waitForSelector('#schedule[data-state="ready"]');
+      const empty = await openPage(context, 'room_schedule');
       assert.equal(await layoutOf(empty), 'touch');
       await assertFits(empty, 'the schedule as it opens');
       await empty.close();
@@ -253,9 +252,7 @@ describe('the layouts', () => {
 
   test('the schedule takes the programs\' layout, and its switch the other one', async () => {
     const desk = await newContext(browser);
-    const page = await desk.newPage();
-    await page.goto(`${server.origin}/room_schedule.html`);
-    await page.waitForSelector('#schedule[data-state="ready"]');
+    const page = await openPage(desk, 'room_schedule');
     assert.equal(await layoutOf(page), 'window');
     await page.locator('#layout-switch').click();
     assert.equal(await layoutOf(page), 'touch');
@@ -265,9 +262,7 @@ describe('the layouts', () => {
     await desk.close();
 
     const phone = await newContext(browser, touchScreens.phone);
-    const small = await phone.newPage();
-    await small.goto(`${server.origin}/room_schedule.html`);
-    await small.waitForSelector('#schedule[data-state="ready"]');
+    const small = await openPage(phone, 'room_schedule');
     assert.equal(await layoutOf(small), 'touch');
     await small.locator('#layout-switch').tap();
     assert.equal(await layoutOf(small), 'window');

@@ -62,12 +62,14 @@ function copyWindow() {
   return { window: window.outerHTML, bar: bar.outerHTML, css: `:root{${palette}}${rules.join('')}` };
 }
 
-async function copyOf(page, url) {
+// The page of url opened, its host (#calculator or #schedule) ready, and
+// copied by copy.
+async function copyOf(page, url, host = 'calculator', copy = copyWindow) {
   await page.goto(url);
-  await page.waitForSelector('#calculator[data-state="ready"], #calculator[data-state="failed"]');
-  if ((await page.evaluate(() => document.getElementById('calculator').dataset.state)) !== 'ready')
+  await page.waitForSelector(`#${host}[data-state="ready"], #${host}[data-state="failed"]`);
+  if ((await page.evaluate((id) => document.getElementById(id).dataset.state, host)) !== 'ready')
     throw new Error(`${url} did not open`);
-  return page.evaluate(copyWindow);
+  return page.evaluate(copy);
 }
 
 // In the schedule's page: the schedule as HTML, what its boxes hold as
@@ -80,14 +82,6 @@ function copySchedule() {
     if (input.type !== 'file') copies[i].setAttribute('value', input.value);
   });
   return schedule.innerHTML;
-}
-
-async function scheduleCopy(page, url) {
-  await page.goto(url);
-  await page.waitForSelector('#schedule[data-state="ready"], #schedule[data-state="failed"]');
-  if ((await page.evaluate(() => document.getElementById('schedule').dataset.state)) !== 'ready')
-    throw new Error(`${url} did not open`);
-  return page.evaluate(copySchedule);
 }
 
 function writeSchedule(path, schedule) {
@@ -123,7 +117,8 @@ async function main([siteDir, ...programs]) {
     const page = await context.newPage();
     for (const program of programs) {
       if (program === 'room_schedule') {
-        writeSchedule(join(siteDir, `${program}.html`), await scheduleCopy(page, `${server.origin}/${program}.html?sep=,`));
+        const schedule = await copyOf(page, `${server.origin}/${program}.html?sep=,`, 'schedule', copySchedule);
+        writeSchedule(join(siteDir, `${program}.html`), schedule);
         continue;
       }
       const comma = await copyOf(page, `${server.origin}/${program}.html?sep=,`);
