@@ -6,6 +6,9 @@
 // named by its caption around its own controls, and has the result line as
 // a polite live region that reads the new result; the page's Tab order is
 // its order in the page, with no tabindex above 0, and it is the window's.
+// On the schedule's page, in both layouts, axe-core finds none either: as
+// it opens, with a room added, with a device's window, the room dialog
+// and the regimes matrix open.
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line).
@@ -13,7 +16,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, newContext, touchScreens } from './browser.mjs';
+import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
@@ -176,6 +180,36 @@ describe('axe-core finds no violation', () => {
       await page.close();
     });
   }
+
+  // The screens of each layout, as the page takes it by itself.
+  const layouts = { window: {}, touch: touchScreens.phone };
+  for (const [layout, screen] of Object.entries(layouts))
+    test(`the room schedule, the ${layout} layout`, async () => {
+      const own = await newContext(browser, { bypassCSP: true, ...screen });
+      const page = await own.newPage();
+      page.setDefaultTimeout(10000);
+      await page.goto(`${server.origin}/room_schedule.html?sep=,`);
+      await page.waitForSelector('#schedule[data-state="ready"]');
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), layout);
+      assert.deepEqual(await violations(page), [], 'as it opens');
+      const runner = new ScenarioRunner(page, { origin: server.origin, dir: siteDir }, () => {}, {
+        touch: layout === 'touch',
+      });
+      const result = await runner.run('open lidorna_calc ,\nadd 900 20 Спальня\n');
+      assert.equal(result.status, 0, result.reason);
+      assert.deepEqual(await violations(page), [], "with a device's window");
+      await runner.press('.device .device-buttons [data-action="put"]');
+      await page.locator('dialog.room-dialog[open]').waitFor();
+      assert.deepEqual(await violations(page), [], 'with the room dialog');
+      await page.keyboard.press('Escape');
+      await runner.schedule.closeWindow();
+      await page.waitForSelector('#schedule[data-state="ready"]');
+      assert.deepEqual(await violations(page), [], 'with a room added');
+      await runner.press('.schedule-tools [data-action="regimes"]');
+      await page.locator('dialog.matrix[open][data-state="ready"]').waitFor();
+      assert.deepEqual(await violations(page), [], 'with the regimes matrix');
+      await own.close();
+    });
 
   test('the index page', async () => {
     const page = await context.newPage();

@@ -1,5 +1,5 @@
 // The site as a server sends it and a browser installs it: each program's
-// page is an app that Chromium finds installable, its manifest naming it
+// page and the room schedule's is an app that Chromium finds installable, its manifest naming it
 // as its desktop entry does, shown on its own, with its icons at their
 // sizes; and every compressed form of a file beside it (.br, .gz) holds
 // that file byte for byte, and is what the server sends a browser that
@@ -7,7 +7,7 @@
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line); CALC_DESKTOP_DIR
-// holds the programs' desktop entries.
+// holds the programs' desktop entries (the schedule's among them).
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -40,13 +40,19 @@ function pngSize(path) {
   return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
 }
 
+// Each page, with what says it is ready: the programs' and the schedule's.
+const apps = [
+  ...programs.map((program) => ({ program, ready: '#calculator[data-state="ready"]' })),
+  { program: 'room_schedule', ready: '#schedule[data-state="ready"]' },
+];
+
 describe('each program is an app to install', () => {
-  for (const program of programs)
+  for (const { program, ready } of apps)
     test(program, async () => {
       const context = await newContext(browser);
       const page = await context.newPage();
       await page.goto(`${server.origin}/${program}.html`);
-      await page.waitForSelector('#calculator[data-state="ready"]');
+      await page.waitForSelector(ready);
       const session = await context.newCDPSession(page);
       const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
       // The test's browser context keeps nothing, as a private window:
@@ -77,7 +83,8 @@ function* siteFiles(dir) {
 describe('the compressed forms', () => {
   test('hold their files, the page, its script and the module among them', () => {
     const all = [...siteFiles(siteDir)];
-    for (const must of [...programs.map((p) => `${p}.html`), 'calc_web.wasm', 'site.css', 'index.html', 'service_worker.js'])
+    const pages = [...programs, 'room_schedule'].flatMap((p) => [`${p}.html`, `${p}.webmanifest`]);
+    for (const must of [...pages, 'calc_web.wasm', 'room_schedule.wasm', 'site.css', 'index.html', 'service_worker.js'])
       for (const ending of ['.br', '.gz']) assert.ok(all.includes(join(siteDir, must + ending)), must + ending);
     for (const path of all.filter((p) => /\.(br|gz)$/.test(p))) {
       const plain = readFileSync(path.replace(/\.(br|gz)$/, ''));

@@ -1,5 +1,5 @@
-// Lighthouse's yardsticks of the built site, every page in the mobile and
-// the desktop profile (site_lighthouse.mjs): accessibility, best practices
+// Lighthouse's yardsticks of the built site, every page (each program's,
+// the room schedule's and the index) in the mobile and the desktop profile (site_lighthouse.mjs): accessibility, best practices
 // and SEO at 100, performance at 95 or more (100 here: Lighthouse reckons
 // it from the times it sees, which a slower or busier machine stretches),
 // and the largest contentful paint of the mobile profile (a phone on a
@@ -23,11 +23,11 @@ const largestPaint = 1200; // ms, the mobile profile
 const leastPerformance = 95;
 
 test('every page, both profiles', async () => {
-  const rows = await auditSite(siteDir, [...programs, 'index']);
+  const rows = await auditSite(siteDir, [...programs, 'room_schedule', 'index']);
   process.stdout.write(`${table(rows)}\n`);
   for (const row of rows) {
     const what = `${row.page}, ${row.profile}`;
-    const desktopWindow = row.profile === 'desktop' && row.page !== 'index';
+    const desktopWindow = row.profile === 'desktop' && programs.includes(row.page);
     for (const category of categories) {
       if (category === 'accessibility' && desktopWindow) continue;
       const least = category === 'performance' ? leastPerformance : 100;

@@ -43,12 +43,13 @@ after(async () => {
 const site = () => ({ origin: server.origin, dir: siteDir });
 
 // A page of its own context (its own storage), the scenario's lines run
-// in it through the driver, the dialog's window put aside after them.
+// in it through the driver (taps on a touch screen), the dialog's window
+// put aside after them.
 async function scheduleWith(lines, options = {}) {
   const context = await newContext(browser, options);
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
-  const runner = new ScenarioRunner(page, site(), () => {});
+  const runner = new ScenarioRunner(page, site(), () => {}, { touch: options.hasTouch === true });
   const result = await runner.run(lines.join('\n'));
   assert.equal(result.status, 0, result.reason);
   await runner.schedule.closeWindow();
@@ -298,7 +299,7 @@ describe('the schedule on the clipboard and on paper', () => {
 });
 
 describe('the schedule page on a phone and from the index', () => {
-  test('lays out a card a room and fits the window to the screen', async () => {
+  test('lays out a card a room and fits the window to the screen, in its touch layout', async () => {
     const { context, page } = await scheduleWith(['open ln_calc ,', 'add 150 20 Кухня'], {
       viewport: { width: 390, height: 800 },
       isMobile: true,
@@ -316,7 +317,8 @@ describe('the schedule page on a phone and from the index', () => {
     await page.locator('.schedule-tools [data-action="add"]').click();
     await page.locator('dialog.program-choice[open] [data-program="melot_calc"]').click();
     await windowReady(page);
-    assert.equal(await page.locator('#calculator').evaluate((host) => host.classList.contains('scaled')), true);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.layout), 'touch');
+    assert.equal(await page.locator('#calculator').evaluate((host) => host.classList.contains('scaled')), false);
     const window = await page.locator('.device .window').boundingBox();
     assert.ok(window.x >= 0 && window.x + window.width <= 390, `the window at ${window.x}, ${window.width} wide`);
     await context.close();

@@ -5,7 +5,8 @@
 // 16 px, nothing scrolls sideways, also with a list's sheet or a message
 // box open, where axe-core finds no violation either; and a tap on each
 // stepper, list entry and button does what a click does in the window's
-// layout.
+// layout. The schedule's page likewise, with a room added, its dialogs
+// open and the window of a room's device in the programs' touch layout.
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line).
@@ -14,6 +15,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { launchChromium, layoutContext, newContext, touchScreens } from './browser.mjs';
+import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
@@ -37,11 +39,12 @@ after(async () => {
   await server?.close();
 });
 
+// A program's page, or the schedule's (room_schedule), once it is ready.
 async function openPage(context, program) {
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
   await page.goto(`${server.origin}/${program}.html?sep=,`);
-  await page.waitForSelector('#calculator[data-state="ready"]');
+  await page.waitForSelector(`${program === 'room_schedule' ? '#schedule' : '#calculator'}[data-state="ready"]`);
   return page;
 }
 
@@ -159,6 +162,70 @@ for (const [screen, options] of Object.entries(touchScreens)) {
   });
 }
 
+// The schedule's page after a scenario's lines, each click a tap, the
+// dialog's window put aside after them.
+async function scheduleWith(context, lines) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(10000);
+  const runner = new ScenarioRunner(page, { origin: server.origin, dir: siteDir }, () => {}, { touch: true });
+  const result = await runner.run(lines.join('\n'));
+  assert.equal(result.status, 0, result.reason);
+  await runner.schedule.closeWindow();
+  await page.waitForSelector('#schedule[data-state="ready"]');
+  return page;
+}
+
+const deviceReady = (page) =>
+  page.waitForFunction(
+    () =>
+      document.querySelector('.device-layer:not([hidden])') &&
+      document.getElementById('calculator').dataset.state === 'ready',
+  );
+
+for (const [screen, options] of Object.entries(touchScreens)) {
+  describe(`the room schedule on a ${screen} (${options.viewport.width} x ${options.viewport.height})`, () => {
+    test('the schedule as it opens, a room\'s card, and each dialog as a sheet', async () => {
+      const context = await newContext(browser, options);
+      const empty = await openPage(context, 'room_schedule');
+      assert.equal(await layoutOf(empty), 'touch');
+      await assertFits(empty, 'the schedule as it opens');
+      await empty.close();
+
+      const page = await scheduleWith(context, ['open melot_calc ,', 'add 1500 18 Гостиная с эркером']);
+      assert.equal(await layoutOf(page), 'touch');
+      const card = page.locator('table.rooms tbody tr').first();
+      assert.equal(await card.evaluate((tr) => getComputedStyle(tr).display), 'grid');
+      const { width } = await card.boundingBox();
+      assert.ok(width <= options.viewport.width, `the card ${width} px wide`);
+      await assertFits(page, 'the schedule, a room added');
+
+      await page.locator('.schedule-tools [data-action="add"]').tap();
+      await page.locator('dialog.program-choice[open]').waitFor();
+      await assertFits(page, 'the schedule, the program choice');
+      await page.locator('dialog.program-choice[open] [data-program="tilvar_calc"]').tap();
+      await deviceReady(page);
+      // The window in the programs' touch layout, not the desktop's scaled.
+      assert.equal(await page.locator('#calculator').evaluate((host) => host.classList.contains('scaled')), false);
+      assert.equal(await page.locator('.device .window-client').evaluate((c) => getComputedStyle(c).display), 'grid');
+      await assertFits(page, 'the schedule, a device\'s window');
+
+      await page.locator('.device .device-buttons [data-action="put"]').tap();
+      await page.locator('dialog.room-dialog[open]').waitFor();
+      await assertFits(page, 'the schedule, the room dialog');
+      await page.locator('dialog.room-dialog[open] button[value="cancel"]').tap();
+      await page.locator('.device .device-buttons [data-action="close"]').tap();
+
+      await page.locator('.schedule-tools [data-action="regimes"]').tap();
+      await page.locator('dialog.matrix[open][data-state="ready"]').waitFor();
+      await assertFits(page, 'the schedule, the regimes matrix');
+      const sheet = await page.locator('dialog.matrix[open]').boundingBox();
+      assert.ok(sheet.x >= 0 && sheet.x + sheet.width <= options.viewport.width, 'the matrix within the screen');
+      assert.ok(sheet.y + sheet.height <= options.viewport.height, 'and over its foot');
+      await context.close();
+    });
+  });
+}
+
 describe('the layouts', () => {
   test('a desktop takes the window\'s layout; the switch takes the other one, kept over a reload', async () => {
     const context = await newContext(browser);
@@ -180,6 +247,26 @@ describe('the layouts', () => {
     assert.equal(await layoutOf(small), 'window');
     const window = await small.locator('.window').boundingBox();
     assert.ok(window.width <= 390, `the window scaled to the phone: ${window.width} px`);
+    await phone.close();
+  });
+
+  test('the schedule takes the programs\' layout, and its switch the other one', async () => {
+    const desk = await newContext(browser);
+    const page = await openPage(desk, 'room_schedule');
+    assert.equal(await layoutOf(page), 'window');
+    await page.locator('#layout-switch').click();
+    assert.equal(await layoutOf(page), 'touch');
+    // The calculators' pages take it too: one choice for the site.
+    const program = await openPage(desk, 'melot_calc');
+    assert.equal(await layoutOf(program), 'touch');
+    await desk.close();
+
+    const phone = await newContext(browser, touchScreens.phone);
+    const small = await openPage(phone, 'room_schedule');
+    assert.equal(await layoutOf(small), 'touch');
+    await small.locator('#layout-switch').tap();
+    assert.equal(await layoutOf(small), 'window');
+    assert.equal(await small.locator('.rooms thead').evaluate((t) => getComputedStyle(t).position), 'static');
     await phone.close();
   });
 

@@ -8,9 +8,11 @@
 // admits no style attributes: it admits the stylesheet by its digest), and
 // the window's first stop takes the focus as the page loads. The window
 // opens alike with either separator; where it did not, the copy would
-// still be taken over, only not without a change.
+// still be taken over, only not without a change. The room schedule's page
+// (room_schedule) gets the schedule as it opens likewise: its fields, its
+// table's head and its totals, which its script draws anew unchanged.
 //
-//   first_paint SITE_DIR PROGRAM...
+//   first_paint SITE_DIR PROGRAM... [room_schedule]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -60,12 +62,33 @@ function copyWindow() {
   return { window: window.outerHTML, bar: bar.outerHTML, css: `:root{${palette}}${rules.join('')}` };
 }
 
-async function copyOf(page, url) {
+// The page of url opened, its host (#calculator or #schedule) ready, and
+// copied by copy.
+async function copyOf(page, url, host = 'calculator', copy = copyWindow) {
   await page.goto(url);
-  await page.waitForSelector('#calculator[data-state="ready"], #calculator[data-state="failed"]');
-  if ((await page.evaluate(() => document.getElementById('calculator').dataset.state)) !== 'ready')
+  await page.waitForSelector(`#${host}[data-state="ready"], #${host}[data-state="failed"]`);
+  if ((await page.evaluate((id) => document.getElementById(id).dataset.state, host)) !== 'ready')
     throw new Error(`${url} did not open`);
-  return page.evaluate(copyWindow);
+  return page.evaluate(copy);
+}
+
+// In the schedule's page: the schedule as HTML, what its boxes hold as
+// their own.
+function copySchedule() {
+  const shown = document.getElementById('schedule');
+  const schedule = shown.cloneNode(true);
+  const copies = schedule.querySelectorAll('input');
+  shown.querySelectorAll('input').forEach((input, i) => {
+    if (input.type !== 'file') copies[i].setAttribute('value', input.value);
+  });
+  return schedule.innerHTML;
+}
+
+function writeSchedule(path, schedule) {
+  const page = readFileSync(path, 'utf8');
+  const opened = /(<main id="schedule"[^>]*>)[^]*?(<\/main>)/;
+  if (!opened.test(page)) throw new Error(`${path} has no schedule to fill`);
+  writeFileSync(path, page.replace(opened, (_, start, end) => `${start}${schedule}${end}`));
 }
 
 const digest = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
@@ -93,6 +116,11 @@ async function main([siteDir, ...programs]) {
     const context = await layoutContext(browser, 'window');
     const page = await context.newPage();
     for (const program of programs) {
+      if (program === 'room_schedule') {
+        const schedule = await copyOf(page, `${server.origin}/${program}.html?sep=,`, 'schedule', copySchedule);
+        writeSchedule(join(siteDir, `${program}.html`), schedule);
+        continue;
+      }
       const comma = await copyOf(page, `${server.origin}/${program}.html?sep=,`);
       const point = await copyOf(page, `${server.origin}/${program}.html?sep=.`);
       if (comma.window !== point.window || comma.css !== point.css)

@@ -1,7 +1,8 @@
 // The room schedule's lines of the calc_script contract in the real
 // schedule page (room_schedule.html), for a scenario that has any: the
 // window of each "open" is a calculator's window in the page's dialog, and
-// every schedule command goes through the page's own controls.
+// every schedule command goes through the page's own controls, each
+// click a tap in the touch layout.
 //
 // - open: the first navigates to the schedule page (its storage emptied
 //   first, so that a scenario starts with no rooms); each one chooses the
@@ -96,6 +97,8 @@ export class ScheduleCommands {
     await this.page.waitForSelector('#schedule[data-state="ready"], #schedule[data-state="failed"]');
     if ((await this.page.getAttribute('#schedule', 'data-state')) !== 'ready')
       throw new Error('the schedule page failed');
+    const layout = await this.page.evaluate(() => document.documentElement.dataset.layout);
+    if (layout !== (this.runner.touch ? 'touch' : 'window')) throw new Error(`the page took the ${layout} layout`);
   }
 
   // Opens the program choice by opener and takes the choice's button,
@@ -105,10 +108,10 @@ export class ScheduleCommands {
     const choice = this.page.locator('dialog.program-choice[open]');
     await choice.waitFor();
     if ((await choice.locator(button).count()) === 0) {
-      await choice.locator('[data-cancel]').click();
+      await this.click('dialog.program-choice[open] [data-cancel]');
       throw new Refused(button.startsWith('[data-program') ? `no program ${/"(.*)"/.exec(button)[1]}` : 'no window');
     }
-    await choice.locator(button).click();
+    await this.click(`dialog.program-choice[open] ${button}`);
     await this.windowShown();
   }
 
@@ -161,7 +164,7 @@ export class ScheduleCommands {
       ['air', air],
     ])
       await this.typeInto(asked.locator(`input[name="${field}"]`), text);
-    await asked.locator('button[value="put"]').click();
+    await this.click('dialog.room-dialog[open] button[value="put"]');
     await this.page.waitForFunction((n) => document.querySelectorAll('table.rooms tbody tr').length > n, before);
     this.collected = true;
   }
@@ -263,7 +266,7 @@ export class ScheduleCommands {
         ),
       ),
     );
-    await dialog.locator('[data-action="close"]').click();
+    await this.click('dialog.matrix[open] [data-action="close"]');
   }
 
   // --- Files -----------------------------------------------------------
@@ -295,7 +298,7 @@ export class ScheduleCommands {
       .catch(() => null);
     await this.click(`.schedule-tools [data-action="${action}"]`);
     if ((await Promise.race([chooser.then(() => 'chooser'), question])) === 'question')
-      await this.page.locator('dialog.schedule-question[open] [data-value="drop"]').click();
+      await this.click('dialog.schedule-question[open] [data-value="drop"]');
     await (await chooser).setFiles(resolve(file));
     await this.page.waitForFunction((n) => Number(document.getElementById('schedule').dataset.files ?? 0) > n, before);
     return this.page.getAttribute('#schedule', 'data-outcome');
@@ -311,7 +314,7 @@ export class ScheduleCommands {
       ),
     );
     for (const detail of details) this.runner.out(`error: ${escaped(detail)}`);
-    await box.locator('.message-buttons button').first().click();
+    await this.click('dialog.schedule-error[open] .message-buttons button');
   }
 
   async boxText() {

@@ -1,5 +1,5 @@
 // site_lighthouse: Lighthouse's yardsticks of the built site, every page
-// (each program's and the index) in its mobile profile (a mid-range phone
+// (each program's, the room schedule's and the index) in its mobile profile (a mid-range phone
 // on a slow 4G link, simulated) and its desktop profile: the scores of
 // performance, accessibility, best practices and SEO, and the largest
 // contentful paint. The site is served on the loopback address with its
@@ -7,7 +7,7 @@
 // Debian's Chromium (CHROME_PATH, else the one on PATH) headless, as the
 // page tests do, through chrome-launcher, which downloads no browser.
 //
-//   site_lighthouse --site DIR [PAGE...]      PAGE: ln_calc, ... or index
+//   site_lighthouse --site DIR [PAGE...]      PAGE: ln_calc, ..., room_schedule or index
 import { resolve } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';

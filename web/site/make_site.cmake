@@ -9,11 +9,13 @@
 # FIRST_PAINT in headless Chromium), so that it is painted with the page
 # alone; its script (PAGE_SCRIPT, as calc.js, shared by the pages) is
 # loaded once that paint is drawn, and fetches the module and the fonts.
-# Each program is an app to install: its web app manifest
+# Each program and the schedule is an app to install: its web app manifest
 # (PROGRAM.webmanifest) names it, its icons (the build draws the PNGs) and
-# its colour, the first of its icon. The schedule's page holds its own
-# script (SCHEDULE_SCRIPT) and the stylesheet with the schedule's own
-# (schedule.css), which the programs' pages do not carry. Last, COMPRESS
+# its colour, the first of its icon. The schedule's page holds the
+# stylesheet with the schedule's own (schedule.css), which the programs'
+# pages do not carry, and gets the schedule as it opens from
+# first_paint.mjs too; its own script (SCHEDULE_SCRIPT, as
+# room_schedule.js) is loaded once that paint is drawn. Last, COMPRESS
 # (compress_site.mjs) writes each compressible file of the site beside it
 # as .br and .gz, for a server that sends them.
 string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
@@ -99,10 +101,10 @@ function(desktop_entry program key out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-set(program_links "")
-foreach(program IN LISTS PROGRAMS)
-    desktop_entry(${program} Name title)
-    desktop_entry(${program} Comment comment)
+# The web app manifest of a page (PROGRAM.webmanifest, the program's
+# desktop entry's Name and Comment, its icons, the first colour of its
+# icon); theme_colour_out is that colour, for the page's head.
+function(write_manifest program theme_colour_out)
     file(READ ${SOURCE_DIR}/packaging/icons/${program}.svg icon_svg)
     string(REGEX MATCH "fill=\"(#[0-9a-fA-F]+)\"" colour "${icon_svg}")
     set(theme_colour ${CMAKE_MATCH_1})
@@ -113,6 +115,14 @@ foreach(program IN LISTS PROGRAMS)
     json_text(app_name "${app_name}")
     json_text(app_comment "${app_comment}")
     configure_file(${web}/site/program.webmanifest.in ${SITE_DIR}/${program}.webmanifest @ONLY)
+    set(${theme_colour_out} ${theme_colour} PARENT_SCOPE)
+endfunction()
+
+set(program_links "")
+foreach(program IN LISTS PROGRAMS)
+    desktop_entry(${program} Name title)
+    desktop_entry(${program} Comment comment)
+    write_manifest(${program} theme_colour)
     # The stylesheet and the layout script go in after the page's own fields, as
     # they are.
     file(READ ${web}/site/program.html.in page)
@@ -138,24 +148,29 @@ foreach(program IN LISTS PROGRAMS)
     string(APPEND program_links
            "<li><a href=\"${program}.html\">${title}<span class=\"comment\">${comment}</span>${image}</a></li>\n")
 endforeach()
-# The room schedule's page, the index's last link: its own script and the
-# stylesheet with the schedule's, admitted by their own digests.
+# The room schedule's page, the index's last link: its head's script and
+# the stylesheet with the schedule's, admitted by their own digests.
 function(write_schedule_page link_out)
     set(program room_schedule)
     desktop_entry(${program} Name title)
     desktop_entry(${program} Comment comment)
-    file(READ ${SCHEDULE_SCRIPT} schedule_script)
+    write_manifest(${program} theme_colour)
+    # Its own script, loaded as the programs' pages load theirs: once the
+    # schedule as it opens (written in by first_paint.mjs) is painted, in
+    # the layout set before that paint.
+    file(COPY_FILE ${SCHEDULE_SCRIPT} ${SITE_DIR}/room_schedule.js ONLY_IF_DIFFERENT)
+    string(REPLACE "\"calc.js\"" "\"room_schedule.js\"" schedule_start "${page_start}")
     file(READ ${web}/site/schedule.css schedule_style)
     string(PREPEND schedule_style "${page_style}")
-    if(schedule_script MATCHES "</script" OR schedule_style MATCHES "</style")
-        message(FATAL_ERROR "The schedule's script or stylesheet would end its element early")
+    if(schedule_style MATCHES "</style")
+        message(FATAL_ERROR "The schedule's stylesheet would end its element early")
     endif()
-    policy_digest(script_digest "${schedule_script}")
+    policy_digest(start_digest "${schedule_start}")
     policy_digest(style_digest "${schedule_style}")
     file(READ ${web}/site/room_schedule.html.in page)
     string(CONFIGURE "${page}" page @ONLY)
     string(REPLACE "<!--page style-->" "${schedule_style}" page "${page}")
-    string(REPLACE "<!--page script-->" "${schedule_script}" page "${page}")
+    string(REPLACE "<!--page start-->" "${schedule_start}" page "${page}")
     file(WRITE ${SITE_DIR}/${program}.html "${page}")
     file(COPY ${SOURCE_DIR}/packaging/icons/${program}.svg DESTINATION ${SITE_DIR}/icons)
     set(picture ${SOURCE_DIR}/docs/pictures/web-${program}.png)
@@ -183,7 +198,7 @@ string(CONFIGURE "${index}" index @ONLY)
 string(REPLACE "<!--page style-->" "${page_style}" index "${index}")
 file(WRITE ${SITE_DIR}/index.html "${index}")
 
-execute_process(COMMAND ${NODE} ${FIRST_PAINT} ${SITE_DIR} ${PROGRAMS} RESULT_VARIABLE painted)
+execute_process(COMMAND ${NODE} ${FIRST_PAINT} ${SITE_DIR} ${PROGRAMS} room_schedule RESULT_VARIABLE painted)
 if(NOT painted EQUAL 0)
     message(FATAL_ERROR "The pages' first paint could not be written")
 endif()

@@ -147,12 +147,13 @@ export class DeviceDialog {
   }
 
   // The window scaled down as a whole where the screen is narrower, as on
-  // its page.
+  // its page; in the touch layout it is laid out for the screen instead.
   fit() {
     if (!this.view || !this.open) return;
     const { width, height } = this.view.outerSize();
     const room = document.documentElement.clientWidth - 40;
-    const scale = Math.min(1, room / width);
+    const touch = document.documentElement.dataset.layout === 'touch';
+    const scale = touch ? 1 : Math.min(1, room / width);
     const scaled = scale < 1;
     this.view.element.style.transform = scaled ? `scale(${scale})` : '';
     this.host.classList.toggle('scaled', scaled);

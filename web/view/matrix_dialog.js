@@ -5,6 +5,8 @@
 // while the dialog says so; «Закрыть» stops it (what was computed stays
 // for the next time). «Копировать» puts the table on the clipboard as HTML and
 // as text. The dialog's data-state is "busy" until the table is drawn.
+// The table's region takes the focus, so that the keys scroll it where
+// it is larger than its room (sideways on a phone).
 import { copyToClipboard } from './sheet_actions.js';
 
 const slice = 12; // ms of the module's work between two frames
@@ -100,7 +102,7 @@ export class MatrixDialog {
     this.dialog.setAttribute('aria-labelledby', 'matrix-title');
     this.dialog.innerHTML = `
       <div class="message-title" id="matrix-title">Помещения при режимах теплоносителя</div>
-      <div class="matrix-body">
+      <div class="matrix-body" tabindex="0" role="region" aria-labelledby="matrix-title">
         <p class="matrix-progress" role="status">Расчёт помещений при режимах теплоносителя…</p>
         <table aria-labelledby="matrix-title"><thead><tr></tr></thead><tbody></tbody></table>
       </div>

@@ -3,7 +3,7 @@
 // messages), the device's whole result line as the device cell's tooltip,
 // each box of the row's press in the messages cell, and a room its device
 // does not cover marked (in red, with a warning sign, and said to a
-// screen reader). On a narrow screen the stylesheet lays the lines out as a
+// screen reader). In the touch layout the stylesheet lays the lines out as a
 // room's card each, each cell under its column's title.
 //
 // One row is chosen at a time: a click or Up and Down choose it, Enter or a

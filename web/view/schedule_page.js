@@ -9,6 +9,7 @@
 // project is kept in the browser's storage as it changes.
 import * as decimalSigns from 'calc-decimal-signs';
 import { DeviceDialog } from './device_dialog.js';
+import { switchLayouts } from './layout_switch.js';
 import { MatrixDialog } from './matrix_dialog.js';
 import { MessageBoxes } from './message_boxes.js';
 import { keepOffline } from './offline.js';
@@ -601,11 +602,15 @@ async function start() {
   };
   try {
     keepSeparator(location.search, document.querySelectorAll('.site-nav a'));
+    // The touch layout by the programs' pages' rule and switch; the
+    // dialog's window takes it with the page.
+    let page = null;
+    switchLayouts(document.getElementById('layout-switch'), () => page?.device.fit());
     const loading = loadSchedule(fail);
     const separator = decimalSeparator(location.search, navigator.languages, signTable(decimalSigns));
     const module = await loading;
     await document.fonts.load('11px "Calc Sans"');
-    const page = new SchedulePage(module, separator);
+    page = new SchedulePage(module, separator);
     // For the scenario driver's var: the dialog's window-level variables.
     globalThis.calculatorVariable = (name) => module.calculators.variable(name);
     page.start();
