@@ -216,7 +216,7 @@ void FormView::add_window_keys() {
 }
 
 void FormView::show_about_box() {
-    show_about(*this, summary_);
+    show_about(*this, program_caption_, summary_);
 }
 
 QRect FormView::rect_of(const Control &control) const {

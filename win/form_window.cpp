@@ -7,7 +7,6 @@
 #include "form_paint.h"
 #include "frames.h"
 #include "stacking.h"
-#include "tab_order.h"
 #include "utf16.h"
 #include "window_fit.h"
 #include "window_place.h"
@@ -234,7 +233,7 @@ void FormWindow::create_controls() {
             control.visible || holds_controls(control.kind))
             create(i);
     created_ = true;
-    tab_stops_ = view_geometry::tab_order(form);
+    keys_.take_stops();
     for (const Control &line : form.controls())
         if (line.kind == ControlKind::Line)
             drawn_lines_.push_back(line);
@@ -262,9 +261,7 @@ std::optional<std::size_t> FormWindow::index_of(HWND hwnd) const {
     return static_cast<std::size_t>(id);
 }
 
-// The control of a window of the view, or of a window of its own, as a
-// list's text field and drop-down.
-std::optional<std::size_t> FormWindow::focused_control(HWND focus) const {
+std::optional<std::size_t> FormWindow::control_at(HWND focus) const {
     if (const auto index = index_of(focus))
         return index;
     return focus ? index_of(GetParent(focus)) : std::nullopt;
@@ -315,13 +312,13 @@ HWND FormWindow::create(std::size_t index) {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     items_[index] = hwnd;
     if (control.kind == ControlKind::TextBox) {
-        take_context_menu(hwnd);
+        menu_.take_context_menu(hwnd);
         take_typing(hwnd);
     } else if (control.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
         if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem) {
-            take_context_menu(parts.hwndItem);
+            menu_.take_context_menu(parts.hwndItem);
             take_typing(parts.hwndItem);
         }
     }
@@ -356,7 +353,7 @@ void FormWindow::show(int show_command) {
     UpdateWindow(hwnd_);
     // The window opens with the focus on its first stop.
     if (first)
-        focus_stop(next_stop(false));
+        keys_.focus_next();
 }
 
 void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
@@ -365,6 +362,10 @@ void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
     RECT made{};
     GetWindowRect(hwnd_, &made);
     place_within(made, work_area(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST)));
+}
+
+void FormWindow::click(calc::ControlName name) {
+    handle([&](calc::Form &f) { f.click(name); });
 }
 
 void FormWindow::command(int id, int code, HWND from) {
@@ -508,7 +509,7 @@ void FormWindow::sync_visibility(std::size_t index) {
         return;
     drawn.visible = control.visible;
     if (!control.visible && (GetFocus() == hwnd || IsChild(hwnd, GetFocus())))
-        focus_stop(next_stop(false));
+        keys_.focus_next();
     ShowWindow(hwnd, control.visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -548,7 +549,7 @@ void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
 // sketch or window it stands on, a box and a list's drop-down their own.
 LRESULT FormWindow::control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l) {
     const calc::Form &form = window_.form();
-    const auto index = focused_control(child);
+    const auto index = control_at(child);
     if (!index)
         return DefWindowProcW(hwnd_, message, w, l);
     const Control &control = form.controls()[*index];
@@ -618,7 +619,7 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_LBUTTONDOWN:
         // A click on the window's empty space ends the edit; the focus stays.
-        leave_focused(GetFocus());
+        end_edit(GetFocus());
         break;
     case WM_CLOSE:
         closing_ = true;
@@ -639,7 +640,7 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CONTEXTMENU:
-        show_menu(reinterpret_cast<HWND>(w), l);
+        menu_.show(reinterpret_cast<HWND>(w), l);
         return 0;
     case WM_DPICHANGED:
         change_dpi(HIWORD(w), *reinterpret_cast<const RECT *>(l));
@@ -674,7 +675,7 @@ LRESULT FormWindow::panel_message(HWND panel, UINT message, WPARAM w, LPARAM l) 
         paint_panel(panel);
         return 0;
     case WM_LBUTTONDOWN:
-        leave_focused(GetFocus()); // the empty space of a frame or sketch
+        end_edit(GetFocus()); // the empty space of a frame or sketch
         break;
     default:
         break;

@@ -1,10 +1,9 @@
-// The calculation sheet of the window: its context menu (right click
-// anywhere, the Menu key, Shift+F10) with "Копировать расчёт" (Ctrl+C where
-// no box has selected text), "Другие режимы…" (F2) and "Печать…" (Ctrl+P),
-// and last, after a separator, «О программе» (F1), each with its access
-// letter. In a box or a list's text field the menu has the field's own
-// editing entries above the window's. The actions only read the window.
+#include "form_menu.h"
+
+#include "about_text.h"
 #include "form_window.h"
+#include "menu_texts.h"
+#include "utf16.h"
 
 #include "calculation_sheet.h"
 #include "regimes_window.h"
@@ -36,12 +35,17 @@ struct MenuEntry {
     const wchar_t *text; // nullptr: a separator
 };
 
-constexpr std::array<MenuEntry, 5> window_entries{{
-    {copy_sheet_command, L"&Копировать расчёт\tCtrl+C"},
-    {regimes_command, L"Другие &режимы…\tF2"},
-    {print_command, L"&Печать…\tCtrl+P"},
+struct WindowEntry {
+    MenuCommand command;
+    const calc::MenuText *text; // nullptr: a separator
+};
+
+constexpr std::array<WindowEntry, 5> window_entries{{
+    {copy_sheet_command, &calc::menu_text::copy_sheet},
+    {regimes_command, &calc::menu_text::regimes},
+    {print_command, &calc::menu_text::print},
     {about_command, nullptr},
-    {about_command, L"&О программе\tF1"},
+    {about_command, &calc::menu_text::about},
 }};
 
 constexpr std::array<MenuEntry, 8> field_entries{{
@@ -86,15 +90,25 @@ bool entry_enabled(HWND edit, MenuCommand command) {
     }
 }
 
-template <std::size_t N>
-void add_entries(HMENU menu, const std::array<MenuEntry, N> &entries, HWND edit) {
-    for (const MenuEntry &entry : entries) {
+// A box's entries, each enabled where it can do something now.
+void add_field_entries(HMENU menu, HWND edit) {
+    for (const MenuEntry &entry : field_entries) {
         if (!entry.text) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        const UINT state = !edit || entry_enabled(edit, entry.command) ? MF_ENABLED : MF_GRAYED;
+        const UINT state = entry_enabled(edit, entry.command) ? MF_ENABLED : MF_GRAYED;
         AppendMenuW(menu, MF_STRING | state, entry.command, entry.text);
+    }
+}
+
+void add_window_entries(HMENU menu) {
+    for (const WindowEntry &entry : window_entries) {
+        if (!entry.text)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(menu, MF_STRING | MF_ENABLED, entry.command,
+                        utf16(calc::marked_entry(*entry.text)).c_str());
     }
 }
 
@@ -125,9 +139,9 @@ void edit_command(HWND edit, UINT command) {
 
 // A box's or list field's context menu is the window's, with the field's
 // entries.
-LRESULT CALLBACK field_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR view) {
+LRESULT CALLBACK field_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR menu) {
     if (message == WM_CONTEXTMENU) {
-        reinterpret_cast<FormWindow *>(view)->show_menu(hwnd, l);
+        reinterpret_cast<FormMenu *>(menu)->show(hwnd, l);
         return 0;
     }
     return DefSubclassProc(hwnd, message, w, l);
@@ -135,17 +149,18 @@ LRESULT CALLBACK field_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PT
 
 } // namespace
 
-void FormWindow::take_context_menu(HWND field) {
+void FormMenu::take_context_menu(HWND field) {
     SetWindowSubclass(field, &field_proc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The menu opens where the mouse was clicked, or, from the keyboard, in the
 // middle of the control that has the focus.
-void FormWindow::show_menu(HWND under, LPARAM at) {
+void FormMenu::show(HWND under, LPARAM at) {
+    const HWND hwnd = view_.handle();
     POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     const HWND focus = GetFocus();
     if (at == -1) {
-        const HWND around = focus && (focus == hwnd_ || IsChild(hwnd_, focus)) ? focus : hwnd_;
+        const HWND around = focus && (focus == hwnd || IsChild(hwnd, focus)) ? focus : hwnd;
         RECT rect{};
         GetWindowRect(around, &rect);
         point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -154,12 +169,12 @@ void FormWindow::show_menu(HWND under, LPARAM at) {
     const HWND edit = is_edit(under) ? under : nullptr;
     const HMENU menu = CreatePopupMenu();
     if (edit) {
-        add_entries(menu, field_entries, edit);
+        add_field_entries(menu, edit);
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     }
-    add_entries(menu, window_entries, nullptr);
+    add_window_entries(menu);
     const auto command = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, hwnd_, nullptr));
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, hwnd, nullptr));
     DestroyMenu(menu);
     switch (command) {
     case copy_sheet_command:
@@ -183,54 +198,49 @@ void FormWindow::show_menu(HWND under, LPARAM at) {
 
 // Ctrl+C copies the sheet unless the focus is in a box with selected text,
 // which copies that text itself.
-bool FormWindow::sheet_key(const MSG &message) {
+bool FormMenu::shortcut(const MSG &message) {
     const WPARAM key = message.wParam;
+    if (message.message != WM_KEYDOWN || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0)
+        return false;
     const bool control_key = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (GetKeyState(VK_MENU) < 0)
-        return false;
-    if (message.message == WM_SYSKEYDOWN) {
-        if (key != VK_F10 || !shift || control_key)
-            return false;
-        show_menu(message.hwnd, -1);
-        return true;
-    }
-    if (message.message == WM_KEYUP)
-        return key == VK_APPS; // the menu opened on the key's press
-    if (message.message != WM_KEYDOWN)
-        return false;
-    if (key == VK_APPS && !control_key && !shift) {
-        show_menu(message.hwnd, -1);
-        return true;
-    }
-    if (key == VK_F2 && !control_key && !shift) {
+    if (key == VK_F2 && !control_key) {
         show_regimes();
         return true;
     }
-    if (control_key && !shift && key == 'P') {
+    if (control_key && key == 'P') {
         print_sheet();
         return true;
     }
-    if (control_key && !shift && key == 'C' &&
-        !(is_edit(message.hwnd) && has_selection(message.hwnd))) {
+    if (control_key && key == 'C' && !(is_edit(message.hwnd) && has_selection(message.hwnd))) {
         copy_sheet();
         return true;
     }
     return false;
 }
 
-void FormWindow::copy_sheet() {
-    put_sheet_on_clipboard(hwnd_, calc::calculation_sheet(window_));
+void FormMenu::show_about() {
+    const calc::Form &form = window_.form();
+    const std::string text = calc::about_text(program_caption_, CALC_VERSION, program_summary_,
+                                              form.at(form.window_name()).text);
+    view_.modal([&] {
+        MessageBoxW(view_.handle(), utf16(text).c_str(), utf16(calc::about_title).c_str(),
+                    MB_OK | MB_ICONINFORMATION);
+    });
 }
 
-void FormWindow::show_regimes() {
+void FormMenu::copy_sheet() {
+    put_sheet_on_clipboard(view_.handle(), calc::calculation_sheet(window_));
+}
+
+void FormMenu::show_regimes() {
     const auto results = calc::results_at_regimes(window_);
-    show_modal(
-        [&] { show_regimes_window(hwnd_, results, fonts_->font(calc::default_font), dpi_); });
+    view_.modal([&] {
+        show_regimes_window(view_.handle(), results, view_.font(calc::default_font), view_.dpi());
+    });
 }
 
-void FormWindow::print_sheet() {
-    show_modal([&] { win::print_sheet(hwnd_, calc::calculation_sheet(window_)); });
+void FormMenu::print_sheet() {
+    view_.modal([&] { win::print_sheet(view_.handle(), calc::calculation_sheet(window_)); });
 }
 
 } // namespace win
