@@ -127,18 +127,16 @@ FormWindow *view_of(HWND hwnd, UINT message, LPARAM l) {
 // How many frames the control stands in, one inside the other.
 int frame_depth(const calc::Form &form, const Control &control) {
     int depth = 0;
-    for (const Control *c = &control; c;) {
-        const std::string_view frame = view_geometry::frame_of(form, *c);
-        c = frame.empty() ? nullptr : form.find(frame);
-        depth += c ? 1 : 0;
-    }
+    for (const Control *c = view_geometry::frame_control(form, control); c;
+         c = view_geometry::frame_control(form, *c))
+        ++depth;
     return depth;
 }
 
 // The frame or picture the control stands in, or the window.
 const Control &container_control(const calc::Form &form, const Control &control) {
-    const std::string_view frame = view_geometry::frame_of(form, control);
-    return frame.empty() ? form.at(form.window_name()) : *form.find(frame);
+    const Control *frame = view_geometry::frame_control(form, control);
+    return frame ? *frame : form.at(form.window_name());
 }
 
 bool same_line(const Control &a, const Control &b) {
@@ -268,14 +266,9 @@ std::optional<std::size_t> FormWindow::control_at(HWND focus) const {
 }
 
 HWND FormWindow::container(const Control &control) {
-    const std::string_view name = view_geometry::frame_of(window_.form(), control);
-    if (name.empty())
-        return hwnd_;
-    const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].name == name)
-            return create(i);
-    return hwnd_;
+    const calc::Form &form = window_.form();
+    const Control *frame = view_geometry::frame_control(form, control);
+    return frame ? create(static_cast<std::size_t>(frame - form.controls().data())) : hwnd_;
 }
 
 // The nearest control made so far that lies over the control in its frame
@@ -314,13 +307,18 @@ HWND FormWindow::create(std::size_t index) {
     if (control.kind == ControlKind::TextBox) {
         menu_.take_context_menu(hwnd);
         take_typing(hwnd);
+        access_.take(hwnd);
     } else if (control.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
         if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem) {
             menu_.take_context_menu(parts.hwndItem);
             take_typing(parts.hwndItem);
+            access_.take(parts.hwndItem);
         }
+        access_.take(hwnd);
+    } else if (control.kind == ControlKind::Button) {
+        access_.take(hwnd);
     }
     DrawnControl &drawn = drawn_[index];
     drawn.caption = caption;
@@ -462,7 +460,8 @@ void FormWindow::sync_control(std::size_t index) {
             InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case ControlKind::Label:
-        write_caption(hwnd, utf16(control.text), drawn);
+        if (write_caption(hwnd, utf16(control.text), drawn))
+            FormAccess::caption_written(control, hwnd);
         write_font(hwnd, fonts_->font(label_fit(index).font), drawn);
         break;
     case ControlKind::Button:
@@ -669,6 +668,10 @@ LRESULT FormWindow::panel_message(HWND panel, UINT message, WPARAM w, LPARAM l) 
     case WM_CTLCOLORLISTBOX:
         // The controls of a frame are the window's.
         return SendMessageW(hwnd_, message, w, l);
+    case WM_GETOBJECT:
+        if (const LRESULT answer = access_.answer(panel, w, l))
+            return answer;
+        break;
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
     case WM_PAINT:

@@ -13,6 +13,7 @@
 
 #include "calculator_window.h"
 #include "control_writes.h"
+#include "form_access.h"
 #include "form_colours.h"
 #include "form_keys.h"
 #include "form_menu.h"
@@ -197,6 +198,7 @@ class FormWindow {
     std::function<void(int item)> menu_chosen_;
     FormMenu menu_{*this, window_};
     FormKeys keys_{*this, window_, menu_};
+    FormAccess access_{*this, window_};
 };
 
 } // namespace win
