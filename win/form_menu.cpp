@@ -30,9 +30,12 @@ enum MenuCommand : UINT {
     select_all_command,
 };
 
+// A box's entry, and the message it sends the box.
 struct MenuEntry {
     MenuCommand command;
     const wchar_t *text; // nullptr: a separator
+    UINT message;
+    LPARAM l;
 };
 
 struct WindowEntry {
@@ -49,14 +52,14 @@ constexpr std::array<WindowEntry, 5> window_entries{{
 }};
 
 constexpr std::array<MenuEntry, 8> field_entries{{
-    {undo_command, L"&Отменить\tCtrl+Z"},
-    {undo_command, nullptr},
-    {cut_command, L"Вы&резать\tCtrl+X"},
-    {copy_command, L"&Копировать\tCtrl+C"},
-    {paste_command, L"Вст&авить\tCtrl+V"},
-    {delete_command, L"&Удалить\tDel"},
-    {delete_command, nullptr},
-    {select_all_command, L"Выделить &всё\tCtrl+A"},
+    {undo_command, L"&Отменить\tCtrl+Z", WM_UNDO, 0},
+    {undo_command, nullptr, 0, 0},
+    {cut_command, L"Вы&резать\tCtrl+X", WM_CUT, 0},
+    {copy_command, L"&Копировать\tCtrl+C", WM_COPY, 0},
+    {paste_command, L"Вст&авить\tCtrl+V", WM_PASTE, 0},
+    {delete_command, L"&Удалить\tDel", WM_CLEAR, 0},
+    {delete_command, nullptr, 0, 0},
+    {select_all_command, L"Выделить &всё\tCtrl+A", EM_SETSEL, -1},
 }};
 
 bool is_edit(HWND hwnd) {
@@ -113,28 +116,11 @@ void add_window_entries(HMENU menu) {
 }
 
 void edit_command(HWND edit, UINT command) {
-    switch (command) {
-    case undo_command:
-        SendMessageW(edit, WM_UNDO, 0, 0);
-        break;
-    case cut_command:
-        SendMessageW(edit, WM_CUT, 0, 0);
-        break;
-    case copy_command:
-        SendMessageW(edit, WM_COPY, 0, 0);
-        break;
-    case paste_command:
-        SendMessageW(edit, WM_PASTE, 0, 0);
-        break;
-    case delete_command:
-        SendMessageW(edit, WM_CLEAR, 0, 0);
-        break;
-    case select_all_command:
-        SendMessageW(edit, EM_SETSEL, 0, -1);
-        break;
-    default:
-        break;
-    }
+    for (const MenuEntry &entry : field_entries)
+        if (entry.text && entry.command == command) {
+            SendMessageW(edit, entry.message, 0, entry.l);
+            return;
+        }
 }
 
 // A box's or list field's context menu is the window's, with the field's

@@ -8,6 +8,7 @@
 #include "control_text.h"
 #include "form_window.h"
 #include "programs.h"
+#include "reader_cases.h"
 #include "utf16.h"
 #include "windows_api.h"
 
@@ -152,40 +153,24 @@ TEST_F(Reader, NoListIsNamedByItsText) {
     }
 }
 
-constexpr std::array<NameCase, 6> stepper_cases{{
-    {"lidorna_calc", "Cmd_sec_plus", "Увеличить количество секций"},
-    {"lidorna_calc", "Cmd_sec_minus", "Уменьшить количество секций"},
-    {"lidorna_calc", "Cmd_tip_plus", "Увеличить количество рядов"},
-    {"ln_calc", "Cmd_tip_minus", "Уменьшить количество колонок"},
-    {"melot_calc", "Cmd_sec_plus", "Увеличить длину"},
-    {"tilvar_calc", "Cmd_sec_minus", "Уменьшить длину"},
-}};
-
 TEST_F(Reader, AStepperIsNamedByWhatItsPressDoes) {
-    for (const NameCase &c : stepper_cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.control);
+    for (const reader_cases::StepperCase &c : reader_cases::steppers) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.button);
         Shown w(c.program);
-        const HWND button = w.control(c.control);
+        const HWND button = w.control(c.button);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(read(button).name, c.name);
+        EXPECT_EQ(read(button).name, c.spoken);
     }
 }
 
-constexpr std::array<NameCase, 4> frame_cases{{
-    {"ln_calc", "Frame1(0)", "Параметры радиатора"},
-    {"ln_calc", "Frame1(1)", "Параметры теплового расчёта"},
-    {"melot_calc", "Frame1(0)", "Параметры прибора"},
-    {"melot_calc", "Frame1(2)", "Параметры решётки"},
-}};
-
 TEST_F(Reader, AFrameIsAGroupNamedByItsCaption) {
-    for (const NameCase &c : frame_cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.control);
+    for (const reader_cases::FrameCase &c : reader_cases::frames) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.frame);
         Shown w(c.program);
-        const HWND frame = w.control(c.control);
+        const HWND frame = w.control(c.frame);
         ASSERT_NE(frame, nullptr);
         const Reading reading = read(frame);
-        EXPECT_EQ(reading.name, c.name);
+        EXPECT_EQ(reading.name, c.caption);
         EXPECT_EQ(reading.role, ROLE_SYSTEM_GROUPING);
     }
 }
@@ -199,24 +184,12 @@ void CALLBACK keep_renamed(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, L
         renamed.push_back(hwnd);
 }
 
-struct ResultCase {
-    std::string_view program;
-    const char *line;
-};
-
-// On a "," desktop.
-constexpr std::array<ResultCase, 3> result_cases{{
-    {"ln_calc", "Теплоотдача прибора ЛН 1-300-8=164 вт."},
-    {"lidorna_calc", "Теплоотдача прибора Лидорна 1-155-3=98 вт."},
-    {"tilvar_calc", "Теплоотдача прибора Тильвар 110х250х500 1то=231 вт."},
-}};
-
 TEST_F(Reader, ANewResultLineIsToldToTheReader) {
     const HWINEVENTHOOK hook =
         SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &keep_renamed,
                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
-    for (const ResultCase &c : result_cases) {
+    for (const reader_cases::ResultCase &c : reader_cases::result_lines) {
         SCOPED_TRACE(std::string(c.program));
         Shown w(c.program);
         const HWND line = w.control("Label5");
