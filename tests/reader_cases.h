@@ -10,13 +10,14 @@
 
 namespace reader_cases {
 
-struct StepperCase {
+// What a reader says of a control of a program's window.
+struct Spoken {
     std::string_view program;
-    const char *button;
-    const char *spoken;
+    const char *control;
+    const char *text;
 };
 
-inline constexpr std::array<StepperCase, 16> steppers{{
+inline constexpr std::array<Spoken, 16> steppers{{
     {"ln_calc", "Cmd_tip_plus", "Увеличить количество колонок"},
     {"ln_calc", "Cmd_tip_minus", "Уменьшить количество колонок"},
     {"ln_calc", "Cmd_sec_plus", "Увеличить количество секций"},
@@ -35,13 +36,7 @@ inline constexpr std::array<StepperCase, 16> steppers{{
     {"tilvar_calc", "Cmd_sec_minus", "Уменьшить длину"},
 }};
 
-struct FrameCase {
-    std::string_view program;
-    const char *frame;
-    const char *caption;
-};
-
-inline constexpr std::array<FrameCase, 4> frames{{
+inline constexpr std::array<Spoken, 4> frames{{
     {"ln_calc", "Frame1(0)", "Параметры радиатора"},
     {"ln_calc", "Frame1(1)", "Параметры теплового расчёта"},
     {"melot_calc", "Frame1(0)", "Параметры прибора"},

@@ -172,28 +172,28 @@ TEST(AccessibleNames, EveryControlIsNamedByACaption) {
 }
 
 TEST(AccessibleNames, AStepperSaysWhatItsPressDoes) {
-    for (const reader_cases::StepperCase &c : reader_cases::steppers) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.button);
+    for (const reader_cases::Spoken &c : reader_cases::steppers) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.control);
         ShownWindow w(window_of(c.program), ',');
         w.show();
-        QWidget *button = w.get<QWidget>(c.button);
+        QWidget *button = w.get<QWidget>(c.control);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(role_of(button), QAccessible::Button);
-        EXPECT_EQ(accessible_name(button), c.spoken);
+        EXPECT_EQ(accessible_name(button), c.text);
     }
 }
 
 // A frame is a group named by its caption, and its boxes and lists are in
 // it.
 TEST(AccessibleNames, AFrameIsANamedGroupOfItsControls) {
-    for (const reader_cases::FrameCase &c : reader_cases::frames) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.frame);
+    for (const reader_cases::Spoken &c : reader_cases::frames) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.control);
         ShownWindow w(window_of(c.program), ',');
         w.show();
-        auto *frame = w.get<QWidget>(c.frame);
+        auto *frame = w.get<QWidget>(c.control);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(role_of(frame), QAccessible::Grouping);
-        EXPECT_EQ(accessible_name(frame), c.caption);
+        EXPECT_EQ(accessible_name(frame), c.text);
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(frame);
         bool holds_a_field = false;
         for (int i = 0; i < group->childCount(); ++i)

@@ -101,14 +101,8 @@ class Reader : public ::testing::Test {
     void TearDown() override { CoUninitialize(); }
 };
 
-struct NameCase {
-    std::string_view program;
-    const char *control;
-    const char *name;
-};
-
-// The captions of the labels to the left of the boxes and lists.
-constexpr std::array<NameCase, 8> field_cases{{
+// The caption of the label to the left of a box or list.
+constexpr std::array<reader_cases::Spoken, 8> field_cases{{
     {"ln_calc", "Combo1", "2. Монтажный размер, мм"},
     {"ln_calc", "Combo2", "Тип прибора"},
     {"ln_calc", "Combo3", "Расчёт"},
@@ -119,18 +113,37 @@ constexpr std::array<NameCase, 8> field_cases{{
     {"tilvar_calc", "Sekchia", "3. Длина кожуха L, мм."},
 }};
 
-TEST_F(Reader, AListOrBoxIsNamedByItsLabel) {
-    for (const NameCase &c : field_cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.control);
-        Shown w(c.program);
-        const HWND control = w.control(c.control);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(read(control).name, c.name);
-        // A list's text field, which takes the list's focus, too.
-        if (const HWND field = text_field(control); field && field != control) {
-            EXPECT_EQ(read(field).name, c.name);
-        }
+// The control is read by that name, and with that role where one is
+// given; a list's text field, which takes the list's focus, by the list's
+// name too.
+void expect_read(const reader_cases::Spoken &c, long role = 0) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.control);
+    Shown w(c.program);
+    const HWND control = w.control(c.control);
+    ASSERT_NE(control, nullptr);
+    const Reading reading = read(control);
+    EXPECT_EQ(reading.name, c.text);
+    if (role != 0) {
+        EXPECT_EQ(reading.role, role);
     }
+    if (const HWND field = text_field(control); field && field != control) {
+        EXPECT_EQ(read(field).name, c.text);
+    }
+}
+
+TEST_F(Reader, AListOrBoxIsNamedByItsLabel) {
+    for (const reader_cases::Spoken &c : field_cases)
+        expect_read(c);
+}
+
+TEST_F(Reader, AStepperIsNamedByWhatItsPressDoes) {
+    for (const reader_cases::Spoken &c : reader_cases::steppers)
+        expect_read(c);
+}
+
+TEST_F(Reader, AFrameIsAGroupNamedByItsCaption) {
+    for (const reader_cases::Spoken &c : reader_cases::frames)
+        expect_read(c, ROLE_SYSTEM_GROUPING);
 }
 
 // In every program's window, no list is named by its text.
@@ -150,28 +163,6 @@ TEST_F(Reader, NoListIsNamedByItsText) {
             EXPECT_NE(reading.name, win::utf8(win::window_text(list))) << name;
         }
         EXPECT_GT(lists, 0);
-    }
-}
-
-TEST_F(Reader, AStepperIsNamedByWhatItsPressDoes) {
-    for (const reader_cases::StepperCase &c : reader_cases::steppers) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.button);
-        Shown w(c.program);
-        const HWND button = w.control(c.button);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(read(button).name, c.spoken);
-    }
-}
-
-TEST_F(Reader, AFrameIsAGroupNamedByItsCaption) {
-    for (const reader_cases::FrameCase &c : reader_cases::frames) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.frame);
-        Shown w(c.program);
-        const HWND frame = w.control(c.frame);
-        ASSERT_NE(frame, nullptr);
-        const Reading reading = read(frame);
-        EXPECT_EQ(reading.name, c.caption);
-        EXPECT_EQ(reading.role, ROLE_SYSTEM_GROUPING);
     }
 }
 
