@@ -1,18 +1,18 @@
 #include "form_menu.h"
 
 #include "about_text.h"
+#include "calculation_sheet.h"
 #include "form_window.h"
 #include "menu_texts.h"
-#include "utf16.h"
-
-#include "calculation_sheet.h"
 #include "regimes_window.h"
 #include "sheet_clipboard.h"
 #include "sheet_print.h"
+#include "utf16.h"
 
 #include <commctrl.h>
 
 #include <array>
+#include <string>
 
 namespace win {
 namespace {

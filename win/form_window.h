@@ -8,7 +8,9 @@
 // into the controls itself is never taken for the user's doing. Where
 // controls stand, lie on each other and take the focus, how much room a
 // caption has and the colours they are drawn in is the toolkit-free
-// geometry of view_geometry/.
+// geometry of view_geometry/. The window's keys (form_keys.h), its
+// calculation menu (form_menu.h) and what it tells a screen reader
+// (form_access.h) are parts of their own.
 #pragma once
 
 #include "calculator_window.h"
@@ -94,8 +96,8 @@ class FormWindow {
     void own_modal_started() { ++modal_; }
     void own_modal_ended() { --modal_; }
 
-    // Shows one of the view's own boxes or windows, modal over the window,
-    // as another's.
+    // Shows one of the view's own boxes or windows, modal over the window:
+    // the focus it takes and gives back is no end of an edit either.
     template <typename Show> void modal(Show show) {
         own_modal_started();
         show();
