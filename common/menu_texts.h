@@ -1,8 +1,9 @@
-// The entries of a calculator window's context menu and the title of its
-// «О программе» box, as every desktop view shows them. An entry's caption
-// marks its access letter with "&" before it; a view whose menus do not
-// underline access letters shows the caption without the mark
-// (plain_caption). Its keys are the shortcut the menu names after a tab.
+// The entries of a calculator window's context menu and the titles of the
+// «О программе» box and of printing, as every desktop view shows them. An
+// entry's caption marks its access letter with "&" before it; a view whose
+// menus do not underline access letters shows the caption without the
+// mark (plain_caption). Its keys are the shortcut the menu names after a
+// tab.
 #pragma once
 
 #include <string>
@@ -26,6 +27,9 @@ inline constexpr MenuText about{"&О программе", "F1"};
 
 // The title of the «О программе» box.
 inline constexpr std::string_view about_title = "О программе";
+
+// The title of what «Печать…» opens: its dialog, its warnings.
+inline constexpr std::string_view print_title = "Печать расчёта";
 
 // The caption without its access letter's mark.
 inline std::string plain_caption(const MenuText &entry) {

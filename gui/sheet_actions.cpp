@@ -150,7 +150,8 @@ void SheetActions::show_regimes() {
 
 void SheetActions::print() {
     QPrintDialog dialog(&printer(), &view_);
-    dialog.setWindowTitle(QStringLiteral("Печать расчёта"));
+    dialog.setWindowTitle(QString::fromUtf8(calc::print_title.data(),
+                                            static_cast<qsizetype>(calc::print_title.size())));
     if (dialog.exec() == QDialog::Accepted)
         print_sheet(printer(), calc::calculation_sheet(window_), interface_family());
 }
