@@ -134,8 +134,8 @@ void FormView::create_widgets() {
 
 void FormView::create(std::size_t index) {
     const Control &control = window_.form().controls()[index];
-    const std::string_view frame = view_geometry::frame_of(window_.form(), control);
-    QWidget *parent = frame.empty() ? this : widget(frame);
+    const Control *frame = view_geometry::frame_control(window_.form(), control);
+    QWidget *parent = frame ? widget(frame->name) : this;
     QWidget *w = make_control_widget(control, parent, control_font(control.font, family_, shrink_));
     // Frames, pictures and the labels inside them have fills of their own;
     // the rest takes the window's palette.
@@ -216,7 +216,7 @@ void FormView::add_window_keys() {
 }
 
 void FormView::show_about_box() {
-    show_about(*this, summary_);
+    show_about(*this, program_caption_, summary_);
 }
 
 QRect FormView::rect_of(const Control &control) const {

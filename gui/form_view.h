@@ -62,8 +62,12 @@ class FormView : public QWidget {
     // Runs handler once the window's activation handling has finished.
     void on_activated(std::function<void()> handler) { on_activated_ = std::move(handler); }
 
-    // What the program calculates, in one line, for the «О программе» box.
-    void set_summary(QString summary) { summary_ = std::move(summary); }
+    // What the «О программе» box names: the program by what people call it,
+    // and what it calculates in one line (its row of the registry).
+    void set_program(QString caption, QString summary) {
+        program_caption_ = std::move(caption);
+        summary_ = std::move(summary);
+    }
     // «О программе»: what the program is (F1).
     void show_about_box();
 
@@ -119,6 +123,7 @@ class FormView : public QWidget {
     bool activated_ = false;
     bool in_model_ = false; // while an action runs on the model and the view syncs
     std::function<void()> on_activated_;
+    QString program_caption_;
     QString summary_;
 };
 

@@ -45,7 +45,8 @@ int run_calculator(int argc, char **argv, const programs::Program &program,
     const ProgramCopy copy(program.name);
     FormView view(*window);
     view.place_as_copy(copy.number());
-    view.set_summary(
+    view.set_program(
+        QString::fromUtf8(program.caption.data(), static_cast<qsizetype>(program.caption.size())),
         QString::fromUtf8(program.summary.data(), static_cast<qsizetype>(program.summary.size())));
     new SheetActions(view, *window); // the view owns it
     message_box.set_parent(&view);

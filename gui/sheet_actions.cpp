@@ -4,6 +4,7 @@
 #include "control_font.h"
 #include "coolant_regimes.h"
 #include "form_view.h"
+#include "menu_texts.h"
 #include "regimes_dialog.h"
 #include "sheet_output.h"
 
@@ -53,11 +54,10 @@ bool takes_copy_keys(QObject *object) {
 
 SheetActions::SheetActions(FormView &view, calc::CalculatorWindow &window)
     : QObject(&view), view_(view), window_(window),
-      copy_(add_action(QStringLiteral("Копировать расчёт"), QKeySequence::Copy,
-                       &SheetActions::copy_sheet)),
-      regimes_(add_action(QStringLiteral("Другие режимы…"), QKeySequence(Qt::Key_F2),
+      copy_(add_action(calc::menu_text::copy_sheet, QKeySequence::Copy, &SheetActions::copy_sheet)),
+      regimes_(add_action(calc::menu_text::regimes, QKeySequence(Qt::Key_F2),
                           &SheetActions::show_regimes)),
-      print_(add_action(QStringLiteral("Печать…"), QKeySequence::Print, &SheetActions::print)) {
+      print_(add_action(calc::menu_text::print, QKeySequence::Print, &SheetActions::print)) {
     for (std::string_view name : result_labels)
         if (auto *label = qobject_cast<QLabel *>(view_.widget(name)))
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -68,9 +68,11 @@ SheetActions::SheetActions(FormView &view, calc::CalculatorWindow &window)
 
 SheetActions::~SheetActions() = default;
 
-QAction *SheetActions::add_action(const QString &text, const QKeySequence &keys,
+// Qt's menus here show no access letters: the entry's caption without its
+// mark.
+QAction *SheetActions::add_action(const calc::MenuText &text, const QKeySequence &keys,
                                   void (SheetActions::*run)()) {
-    auto *action = new QAction(text, this);
+    auto *action = new QAction(QString::fromStdString(calc::plain_caption(text)), this);
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, run);
     view_.addAction(action);
@@ -130,7 +132,8 @@ void SheetActions::show_menu(QObject *under, const QPoint &global_position) {
     menu->addActions({copy_, regimes_, print_});
     menu->addSeparator();
     // F1 is the window's own key; the menu only names it.
-    QAction *about = menu->addAction(QStringLiteral("О программе\tF1"));
+    QAction *about =
+        menu->addAction(QString::fromStdString(calc::plain_entry(calc::menu_text::about)));
     connect(about, &QAction::triggered, &view_, &FormView::show_about_box);
     menu->exec(global_position);
 }
@@ -147,7 +150,8 @@ void SheetActions::show_regimes() {
 
 void SheetActions::print() {
     QPrintDialog dialog(&printer(), &view_);
-    dialog.setWindowTitle(QStringLiteral("Печать расчёта"));
+    dialog.setWindowTitle(QString::fromUtf8(calc::print_title.data(),
+                                            static_cast<qsizetype>(calc::print_title.size())));
     if (dialog.exec() == QDialog::Accepted)
         print_sheet(printer(), calc::calculation_sheet(window_), interface_family());
 }

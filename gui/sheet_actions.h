@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calculator_window.h"
+#include "menu_texts.h"
 
 #include <QObject>
 
@@ -42,7 +43,8 @@ class SheetActions : public QObject {
     void show_regimes();
     void print();
     void show_menu(QObject *under, const QPoint &global_position);
-    QAction *add_action(const QString &text, const QKeySequence &keys, void (SheetActions::*run)());
+    QAction *add_action(const calc::MenuText &text, const QKeySequence &keys,
+                        void (SheetActions::*run)());
 
     FormView &view_;
     calc::CalculatorWindow &window_;

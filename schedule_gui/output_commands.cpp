@@ -11,6 +11,7 @@
 #include "sliced_work.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -100,8 +101,9 @@ void ScheduleWindow::show_regimes() {
 }
 
 void ScheduleWindow::show_about() {
-    gui::show_about(*this, QString::fromUtf8(program_summary.data(),
-                                             static_cast<qsizetype>(program_summary.size())));
+    gui::show_about(
+        *this, QCoreApplication::applicationName(),
+        QString::fromUtf8(program_summary.data(), static_cast<qsizetype>(program_summary.size())));
 }
 
 } // namespace schedule_gui

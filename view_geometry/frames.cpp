@@ -10,4 +10,9 @@ std::string_view frame_of(const calc::Form &form, const calc::Control &control) 
                                                                : std::string_view();
 }
 
+const calc::Control *frame_control(const calc::Form &form, const calc::Control &control) {
+    const std::string_view frame = frame_of(form, control);
+    return frame.empty() ? nullptr : form.find(frame);
+}
+
 } // namespace view_geometry

@@ -11,4 +11,7 @@ namespace view_geometry {
 // The name of the control's frame (or picture), "" for the window.
 std::string_view frame_of(const calc::Form &form, const calc::Control &control);
 
+// The frame (or picture) itself, nullptr for the window.
+const calc::Control *frame_control(const calc::Form &form, const calc::Control &control);
+
 } // namespace view_geometry

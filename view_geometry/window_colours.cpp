@@ -38,9 +38,8 @@ ControlColours control_colours(const calc::Form &form, const calc::Control &cont
     ControlColours colours = own_colours(control.kind);
     if (control.kind != ControlKind::Label)
         return colours;
-    if (const std::string_view frame = frame_of(form, control); !frame.empty())
-        if (const calc::Control *container = form.find(frame))
-            colours.fill = own_colours(container->kind).fill;
+    if (const calc::Control *container = frame_control(form, control))
+        colours.fill = own_colours(container->kind).fill;
     return colours;
 }
 

@@ -68,7 +68,7 @@ void FormWindow::take_typing(HWND field) {
 }
 
 bool FormWindow::told_by_user() const {
-    return !syncing_ && !acting_ && !own_modal_ && others_modal_ == 0 && !closing_;
+    return !syncing_ && !acting_ && modal_ == 0 && !closing_;
 }
 
 void FormWindow::typed(std::size_t index) {
@@ -93,8 +93,8 @@ void FormWindow::left(std::size_t index) {
         handle([&](calc::Form &f) { f.leave(name); });
 }
 
-bool FormWindow::leave_focused(HWND focus) {
-    const auto index = focused_control(focus);
+bool FormWindow::end_edit(HWND focus) {
+    const auto index = control_at(focus);
     if (!index || !is_field(window_.form().controls()[*index].kind))
         return false;
     const calc::Form &form = window_.form();
@@ -105,7 +105,7 @@ bool FormWindow::leave_focused(HWND focus) {
 }
 
 bool FormWindow::paste(HWND field) {
-    const auto index = focused_control(field);
+    const auto index = control_at(field);
     if (!index || !told_by_user() || (GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY))
         return false;
     const std::optional<std::wstring> pasted = clipboard_text(field);
@@ -131,11 +131,11 @@ bool FormWindow::paste(HWND field) {
 }
 
 void FormWindow::composition_started(HWND field) {
-    composing_ = focused_control(field);
+    composing_ = control_at(field);
 }
 
 void FormWindow::composition_ended(HWND field) {
-    const auto index = focused_control(field);
+    const auto index = control_at(field);
     if (!index || composing_ != index)
         return;
     composing_.reset();

@@ -1,14 +1,12 @@
-// The keys the view handles itself, as a dialog's own keys would go but
-// without the dialog manager: Tab in the window's reading order (never the
-// order the controls lie on each other), Enter on the calculate button, and
-// the window's own keys. Tab and Enter end the edit of the field they are
-// pressed in before they do anything else: the stop Tab goes to is the next
-// one after what the end of the edit did.
-#include "form_window.h"
+// Tab and Enter end the edit of the field they are pressed in before they
+// do anything else: the stop Tab goes to is the next one after what the
+// end of the edit did.
+#include "form_keys.h"
 
-#include "about_text.h"
+#include "form_menu.h"
+#include "form_window.h"
 #include "frame_names.h"
-#include "utf16.h"
+#include "tab_order.h"
 
 namespace win {
 namespace {
@@ -36,9 +34,17 @@ bool without_modifiers() {
 
 } // namespace
 
+void FormKeys::take_stops() {
+    tab_stops_ = view_geometry::tab_order(window_.form());
+}
+
+void FormKeys::focus_next() {
+    focus_stop(next_stop(false));
+}
+
 // The next visible stop after (or before) the focus, round the window.
-HWND FormWindow::next_stop(bool backwards) const {
-    const auto focused = focused_control(GetFocus());
+HWND FormKeys::next_stop(bool backwards) const {
+    const auto focused = view_.control_at(GetFocus());
     const std::size_t count = tab_stops_.size();
     std::size_t at = count; // before the first
     for (std::size_t k = 0; k < count; ++k)
@@ -47,7 +53,7 @@ HWND FormWindow::next_stop(bool backwards) const {
     for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t k = at == count ? (backwards ? count - step : step - 1)
                                           : (at + (backwards ? count - step : step)) % count;
-        const HWND hwnd = items_[tab_stops_[k]];
+        const HWND hwnd = view_.made(tab_stops_[k]);
         if (hwnd && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
             return hwnd;
     }
@@ -57,11 +63,11 @@ HWND FormWindow::next_stop(bool backwards) const {
 // As the dialog manager does: a text box reached by Tab has its text
 // selected, and so has a list's field, as Windows' own lists do it (wine's
 // do not), so that what the person types replaces it.
-void FormWindow::focus_stop(HWND stop) {
+void FormKeys::focus_stop(HWND stop) {
     if (!stop)
         return;
     SetFocus(stop);
-    const auto index = index_of(stop);
+    const auto index = view_.control_at(stop);
     if (index && window_.form().controls()[*index].kind == calc::ControlKind::ComboBox)
         SendMessageW(stop, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
     else if (SendMessageW(stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
@@ -69,56 +75,74 @@ void FormWindow::focus_stop(HWND stop) {
 }
 
 // Whether the focus is in a list whose drop-down is open.
-bool FormWindow::dropped_down(HWND focus) const {
-    const auto focused = focused_control(focus);
+bool FormKeys::dropped_down(HWND focus) const {
+    const auto focused = view_.control_at(focus);
     return focused && window_.form().controls()[*focused].kind == calc::ControlKind::ComboBox &&
-           SendMessageW(items_[*focused], CB_GETDROPPEDSTATE, 0, 0);
+           SendMessageW(view_.made(*focused), CB_GETDROPPEDSTATE, 0, 0);
 }
 
-void FormWindow::show_about() {
-    const calc::Form &form = window_.form();
-    const std::string text = calc::about_text(program_caption_, CALC_VERSION, program_summary_,
-                                              form.at(form.window_name()).text);
-    show_modal([&] {
-        MessageBoxW(hwnd_, utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
-    });
+// The Menu key and Shift+F10 open the calculation menu in the middle of the
+// focused control.
+bool FormKeys::menu_key(const MSG &message) {
+    const WPARAM key = message.wParam;
+    if (held(VK_MENU))
+        return false;
+    if (message.message == WM_SYSKEYDOWN) {
+        if (key != VK_F10 || !held(VK_SHIFT) || held(VK_CONTROL))
+            return false;
+        menu_.show(message.hwnd, -1);
+        return true;
+    }
+    if (message.message == WM_KEYUP)
+        return key == VK_APPS; // the menu opened on the key's press
+    if (message.message != WM_KEYDOWN || key != VK_APPS || held(VK_CONTROL) || held(VK_SHIFT))
+        return false;
+    menu_.show(message.hwnd, -1);
+    return true;
 }
 
-bool FormWindow::pre_translate(const MSG &message) {
+bool FormKeys::pre_translate(const MSG &message) {
+    const HWND hwnd = view_.handle();
     const bool key_message = message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
                              message.message == WM_SYSKEYDOWN;
-    if (!key_message || !hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)))
+    if (!key_message || !hwnd || (message.hwnd != hwnd && !IsChild(hwnd, message.hwnd)))
         return false;
-    if (sheet_key(message))
+    if (menu_key(message) || menu_.shortcut(message))
         return true;
     if (message.message != WM_KEYDOWN)
         return false;
     const WPARAM key = message.wParam;
     if (key == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU)) {
-        leave_focused(message.hwnd);
+        view_.end_edit(message.hwnd);
         focus_stop(next_stop(held(VK_SHIFT)));
         return true;
     }
     if (closes_window(key) && !dropped_down(message.hwnd)) {
-        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
         return true;
     }
     if (key == VK_F1 && without_modifiers()) {
-        show_about();
+        menu_.show_about();
         return true;
     }
     if (key != VK_RETURN || dropped_down(message.hwnd))
         return false;
-    const bool left = leave_focused(message.hwnd);
+    return press_on_enter(message.hwnd);
+}
+
+// Enter presses the focused push button, else the calculate button, once
+// the edit of the field it is pressed in has ended.
+bool FormKeys::press_on_enter(HWND focus) {
+    const bool left = view_.end_edit(focus);
     const calc::Form &form = window_.form();
-    const auto focused = focused_control(message.hwnd);
+    const auto focused = view_.control_at(focus);
     calc::ControlName name = default_button;
     if (focused && form.controls()[*focused].kind == calc::ControlKind::Button)
         name = *form.name_of(form.controls()[*focused].name);
-    const HWND target = control(name.view());
+    const HWND target = view_.control(name.view());
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target))
         return left;
-    handle([&](calc::Form &f) { f.click(name); });
+    view_.click(name);
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "form_paint.h"
 #include "frames.h"
 #include "stacking.h"
-#include "tab_order.h"
 #include "utf16.h"
 #include "window_fit.h"
 #include "window_place.h"
@@ -128,18 +127,16 @@ FormWindow *view_of(HWND hwnd, UINT message, LPARAM l) {
 // How many frames the control stands in, one inside the other.
 int frame_depth(const calc::Form &form, const Control &control) {
     int depth = 0;
-    for (const Control *c = &control; c;) {
-        const std::string_view frame = view_geometry::frame_of(form, *c);
-        c = frame.empty() ? nullptr : form.find(frame);
-        depth += c ? 1 : 0;
-    }
+    for (const Control *c = view_geometry::frame_control(form, control); c;
+         c = view_geometry::frame_control(form, *c))
+        ++depth;
     return depth;
 }
 
 // The frame or picture the control stands in, or the window.
 const Control &container_control(const calc::Form &form, const Control &control) {
-    const std::string_view frame = view_geometry::frame_of(form, control);
-    return frame.empty() ? form.at(form.window_name()) : *form.find(frame);
+    const Control *frame = view_geometry::frame_control(form, control);
+    return frame ? *frame : form.at(form.window_name());
 }
 
 bool same_line(const Control &a, const Control &b) {
@@ -233,7 +230,7 @@ void FormWindow::create_controls() {
             control.visible || holds_controls(control.kind))
             create(i);
     created_ = true;
-    tab_stops_ = view_geometry::tab_order(form);
+    keys_.take_stops();
     for (const Control &line : form.controls())
         if (line.kind == ControlKind::Line)
             drawn_lines_.push_back(line);
@@ -261,23 +258,16 @@ std::optional<std::size_t> FormWindow::index_of(HWND hwnd) const {
     return static_cast<std::size_t>(id);
 }
 
-// The control of a window of the view, or of a window of its own, as a
-// list's text field and drop-down.
-std::optional<std::size_t> FormWindow::focused_control(HWND focus) const {
+std::optional<std::size_t> FormWindow::control_at(HWND focus) const {
     if (const auto index = index_of(focus))
         return index;
     return focus ? index_of(GetParent(focus)) : std::nullopt;
 }
 
 HWND FormWindow::container(const Control &control) {
-    const std::string_view name = view_geometry::frame_of(window_.form(), control);
-    if (name.empty())
-        return hwnd_;
-    const auto &controls = window_.form().controls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].name == name)
-            return create(i);
-    return hwnd_;
+    const calc::Form &form = window_.form();
+    const Control *frame = view_geometry::frame_control(form, control);
+    return frame ? create(static_cast<std::size_t>(frame - form.controls().data())) : hwnd_;
 }
 
 // The nearest control made so far that lies over the control in its frame
@@ -314,15 +304,20 @@ HWND FormWindow::create(std::size_t index) {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     items_[index] = hwnd;
     if (control.kind == ControlKind::TextBox) {
-        take_context_menu(hwnd);
+        menu_.take_context_menu(hwnd);
         take_typing(hwnd);
+        access_.take(hwnd);
     } else if (control.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts{};
         parts.cbSize = sizeof parts;
         if (GetComboBoxInfo(hwnd, &parts) && parts.hwndItem) {
-            take_context_menu(parts.hwndItem);
+            menu_.take_context_menu(parts.hwndItem);
             take_typing(parts.hwndItem);
+            access_.take(parts.hwndItem);
         }
+        access_.take(hwnd);
+    } else if (control.kind == ControlKind::Button) {
+        access_.take(hwnd);
     }
     DrawnControl &drawn = drawn_[index];
     drawn.caption = caption;
@@ -355,7 +350,7 @@ void FormWindow::show(int show_command) {
     UpdateWindow(hwnd_);
     // The window opens with the focus on its first stop.
     if (first)
-        focus_stop(next_stop(false));
+        keys_.focus_next();
 }
 
 void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
@@ -364,6 +359,10 @@ void FormWindow::set_menu(HMENU menu, std::function<void(int item)> chosen) {
     RECT made{};
     GetWindowRect(hwnd_, &made);
     place_within(made, work_area(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST)));
+}
+
+void FormWindow::click(calc::ControlName name) {
+    handle([&](calc::Form &f) { f.click(name); });
 }
 
 void FormWindow::command(int id, int code, HWND from) {
@@ -460,7 +459,8 @@ void FormWindow::sync_control(std::size_t index) {
             InvalidateRect(hwnd, nullptr, TRUE);
         break;
     case ControlKind::Label:
-        write_caption(hwnd, utf16(control.text), drawn);
+        if (write_caption(hwnd, utf16(control.text), drawn))
+            FormAccess::caption_written(control, hwnd);
         write_font(hwnd, fonts_->font(label_fit(index).font), drawn);
         break;
     case ControlKind::Button:
@@ -507,7 +507,7 @@ void FormWindow::sync_visibility(std::size_t index) {
         return;
     drawn.visible = control.visible;
     if (!control.visible && (GetFocus() == hwnd || IsChild(hwnd, GetFocus())))
-        focus_stop(next_stop(false));
+        keys_.focus_next();
     ShowWindow(hwnd, control.visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -547,7 +547,7 @@ void FormWindow::change_dpi(unsigned dpi, const RECT &suggested) {
 // sketch or window it stands on, a box and a list's drop-down their own.
 LRESULT FormWindow::control_colour(HDC dc, HWND child, UINT message, WPARAM w, LPARAM l) {
     const calc::Form &form = window_.form();
-    const auto index = focused_control(child);
+    const auto index = control_at(child);
     if (!index)
         return DefWindowProcW(hwnd_, message, w, l);
     const Control &control = form.controls()[*index];
@@ -617,7 +617,7 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         return 0;
     case WM_LBUTTONDOWN:
         // A click on the window's empty space ends the edit; the focus stays.
-        leave_focused(GetFocus());
+        end_edit(GetFocus());
         break;
     case WM_CLOSE:
         closing_ = true;
@@ -638,7 +638,7 @@ LRESULT FormWindow::window_message(UINT message, WPARAM w, LPARAM l) {
         }
         break;
     case WM_CONTEXTMENU:
-        show_menu(reinterpret_cast<HWND>(w), l);
+        menu_.show(reinterpret_cast<HWND>(w), l);
         return 0;
     case WM_DPICHANGED:
         change_dpi(HIWORD(w), *reinterpret_cast<const RECT *>(l));
@@ -667,13 +667,17 @@ LRESULT FormWindow::panel_message(HWND panel, UINT message, WPARAM w, LPARAM l) 
     case WM_CTLCOLORLISTBOX:
         // The controls of a frame are the window's.
         return SendMessageW(hwnd_, message, w, l);
+    case WM_GETOBJECT:
+        if (const LRESULT answer = access_.answer(panel, w, l))
+            return answer;
+        break;
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
     case WM_PAINT:
         paint_panel(panel);
         return 0;
     case WM_LBUTTONDOWN:
-        leave_focused(GetFocus()); // the empty space of a frame or sketch
+        end_edit(GetFocus()); // the empty space of a frame or sketch
         break;
     default:
         break;

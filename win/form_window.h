@@ -8,12 +8,17 @@
 // into the controls itself is never taken for the user's doing. Where
 // controls stand, lie on each other and take the focus, how much room a
 // caption has and the colours they are drawn in is the toolkit-free
-// geometry of view_geometry/.
+// geometry of view_geometry/. The window's keys (form_keys.h), its
+// calculation menu (form_menu.h) and what it tells a screen reader
+// (form_access.h) are parts of their own.
 #pragma once
 
 #include "calculator_window.h"
 #include "control_writes.h"
+#include "form_access.h"
 #include "form_colours.h"
+#include "form_keys.h"
+#include "form_menu.h"
 #include "gdi_fonts.h"
 #include "twip_scale.h"
 #include "window_fit.h"
@@ -60,31 +65,15 @@ class FormWindow {
     // shown): show makes the controls as the model stands, and runs nothing.
     void take_as_activated() { activated_ = true; }
 
-    // The keys of the window, for the message loop: Tab and Shift+Tab end
-    // the edit of the field they leave and go through the window's stops in
-    // their order; Enter ends the edit of the field it is pressed in and
-    // presses a focused push button, else the calculate button (an open
-    // drop-down keeps Enter and Escape for its choice); Escape, Ctrl+Q and
-    // Ctrl+W close the window; F1 tells what the program is. True when the
-    // message has been used.
-    bool pre_translate(const MSG &message);
+    // The keys of the window, for the message loop (form_keys.h). True when
+    // the message has been used.
+    bool pre_translate(const MSG &message) { return keys_.pre_translate(message); }
 
     // What the «О программе» box names: the program by what people call it,
     // and what it calculates (its row of the registry).
     void set_program(std::string_view caption, std::string_view summary) {
-        program_caption_ = caption;
-        program_summary_ = summary;
+        menu_.set_program(caption, summary);
     }
-
-    // The «О программе» box over the window, modal; returns when it is
-    // closed.
-    void show_about();
-
-    // The window's context menu, for a right click at a point of the screen
-    // (in the packing of WM_CONTEXTMENU; -1 from the keyboard) on a control
-    // or the window; in a box or a list's text field with the field's own
-    // editing entries first. Returns when it is closed and its choice done.
-    void show_menu(HWND under, LPARAM at);
 
     // Texts, captions, entries, chosen index, tick, visibility and place of
     // every control as the model holds them; feeds nothing back.
@@ -104,8 +93,16 @@ class FormWindow {
     // A box or window of another's over the window, as the view's own boxes
     // are: while it is up (from started to ended), the focus it takes and
     // gives back is no end of an edit.
-    void own_modal_started() { ++others_modal_; }
-    void own_modal_ended() { --others_modal_; }
+    void own_modal_started() { ++modal_; }
+    void own_modal_ended() { --modal_; }
+
+    // Shows one of the view's own boxes or windows, modal over the window:
+    // the focus it takes and gives back is no end of an edit either.
+    template <typename Show> void modal(Show show) {
+        own_modal_started();
+        show();
+        own_modal_ended();
+    }
 
     // An input method's composition in a box or a list's text field (the
     // field's own window) starts or ends.
@@ -115,6 +112,26 @@ class FormWindow {
     // A paste into a box or a list's text field (the field's own window);
     // false where the field pastes as it does itself.
     bool paste(HWND field);
+
+    // The control of a window of the view, or of a window of its own, as a
+    // list's text field and drop-down: its index in the control table.
+    std::optional<std::size_t> control_at(HWND hwnd) const;
+
+    // The native control made so far for the control of that index, or
+    // nullptr.
+    HWND made(std::size_t index) const { return items_[index]; }
+
+    // Ends the person's edit of the field that has the focus, if one is
+    // open: true when it was.
+    bool end_edit(HWND focus);
+
+    // A press of the named button or check box, as a person's.
+    void click(calc::ControlName name);
+
+    // The window's font of the table at the DPI its controls are drawn at,
+    // and the DPI of its monitor.
+    HFONT font(const calc::Font &font) { return fonts_->font(font); }
+    unsigned dpi() const { return dpi_; }
 
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM w, LPARAM l);
@@ -126,24 +143,14 @@ class FormWindow {
     HWND create(std::size_t index);
     HWND container(const calc::Control &control);
     HWND sibling_above(std::size_t index) const;
-    HWND next_stop(bool backwards) const;
-    void focus_stop(HWND stop);
-    bool dropped_down(HWND focus) const;
-    bool sheet_key(const MSG &message);
-    void take_context_menu(HWND field);
     void take_typing(HWND field);
-    void copy_sheet();
-    void show_regimes();
-    void print_sheet();
     std::optional<std::size_t> index_of(HWND hwnd) const;
-    std::optional<std::size_t> focused_control(HWND focus) const;
 
     void command(int id, int code, HWND from);
     bool told_by_user() const;
     void typed(std::size_t index);
     bool typed_if_changed(std::size_t index);
     void left(std::size_t index);
-    bool leave_focused(HWND focus);
     void sync_control(std::size_t index);
     const LabelFit &label_fit(std::size_t index);
     RECT place_of(std::size_t index);
@@ -169,22 +176,11 @@ class FormWindow {
         sync();
     }
 
-    // Shows one of the view's own boxes or windows, modal over the window:
-    // the focus it takes and gives back is no end of an edit, as with the
-    // program's message boxes.
-    template <typename Show> void show_modal(Show show) {
-        const bool nested = own_modal_;
-        own_modal_ = true;
-        show();
-        own_modal_ = nested;
-    }
-
     calc::CalculatorWindow &window_;
     HWND hwnd_ = nullptr;
     std::vector<HWND> items_;         // by control index; nullptr for the window and lines
     std::vector<DrawnControl> drawn_; // by control index
     std::vector<std::size_t> lowest_first_;
-    std::vector<std::size_t> tab_stops_;
     unsigned dpi_ = 96;     // the monitor's: the frame's, and the other windows'
     double drawn_dpi_ = 96; // the controls' and their fonts': fewer on a small screen
     view_geometry::TwipScale scale_;
@@ -193,8 +189,7 @@ class FormWindow {
     HDC measuring_ = nullptr; // a memory DC the captions are measured on
     bool syncing_ = false;
     bool acting_ = false;                  // in a user action's handling
-    bool own_modal_ = false;               // a box or window of the view's own is up
-    int others_modal_ = 0;                 // boxes or windows of another's up over it
+    int modal_ = 0;                        // boxes or windows up over it
     bool closing_ = false;                 // the window is being closed: no more edits end
     std::optional<std::size_t> composing_; // the field an input method composes in
     bool activated_ = false;
@@ -202,9 +197,10 @@ class FormWindow {
     HWND focus_before_deactivation_ = nullptr;
     std::vector<calc::Control> drawn_lines_;
     std::function<void()> on_destroyed_;
-    std::string_view program_caption_;
     std::function<void(int item)> menu_chosen_;
-    std::string_view program_summary_;
+    FormMenu menu_{*this, window_};
+    FormKeys keys_{*this, window_, menu_};
+    FormAccess access_{*this, window_};
 };
 
 } // namespace win

@@ -1,6 +1,8 @@
 #include "sheet_print.h"
 
+#include "menu_texts.h"
 #include "sheet_table.h"
+#include "utf16.h"
 
 #include <cderr.h>
 #include <commdlg.h>
@@ -11,10 +13,9 @@ namespace win {
 namespace {
 
 constexpr int margin_tenths_of_mm = 200;
-constexpr wchar_t print_title[] = L"Печать расчёта";
 
 void tell(HWND owner, const wchar_t *text) {
-    MessageBoxW(owner, text, print_title, MB_OK | MB_ICONWARNING);
+    MessageBoxW(owner, text, utf16(calc::print_title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 std::chrono::year_month_day local_date() {

@@ -7,6 +7,7 @@
 // a control's name. A new result line is told to the reader as it comes.
 #include "gui_test_support.h"
 #include "programs.h"
+#include "reader_cases.h"
 #include "registry_windows.h"
 
 #include <QAbstractButton>
@@ -170,67 +171,29 @@ TEST(AccessibleNames, EveryControlIsNamedByACaption) {
     }
 }
 
-struct StepperCase {
-    std::string_view program;
-    const char *button;
-    const char *spoken;
-};
-
-constexpr std::array<StepperCase, 16> stepper_cases{{
-    {"ln_calc", "Cmd_tip_plus", "Увеличить количество колонок"},
-    {"ln_calc", "Cmd_tip_minus", "Уменьшить количество колонок"},
-    {"ln_calc", "Cmd_sec_plus", "Увеличить количество секций"},
-    {"ln_calc", "Cmd_sec_minus", "Уменьшить количество секций"},
-    {"ln_calc_v2", "Cmd_tip_plus", "Увеличить количество колонок"},
-    {"ln_calc_v2", "Cmd_tip_minus", "Уменьшить количество колонок"},
-    {"ln_calc_v2", "Cmd_sec_plus", "Увеличить количество секций"},
-    {"ln_calc_v2", "Cmd_sec_minus", "Уменьшить количество секций"},
-    {"lidorna_calc", "Cmd_tip_plus", "Увеличить количество рядов"},
-    {"lidorna_calc", "Cmd_tip_minus", "Уменьшить количество рядов"},
-    {"lidorna_calc", "Cmd_sec_plus", "Увеличить количество секций"},
-    {"lidorna_calc", "Cmd_sec_minus", "Уменьшить количество секций"},
-    {"melot_calc", "Cmd_sec_plus", "Увеличить длину"},
-    {"melot_calc", "Cmd_sec_minus", "Уменьшить длину"},
-    {"tilvar_calc", "Cmd_sec_plus", "Увеличить длину"},
-    {"tilvar_calc", "Cmd_sec_minus", "Уменьшить длину"},
-}};
-
 TEST(AccessibleNames, AStepperSaysWhatItsPressDoes) {
-    for (const StepperCase &c : stepper_cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.button);
+    for (const reader_cases::Spoken &c : reader_cases::steppers) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.control);
         ShownWindow w(window_of(c.program), ',');
         w.show();
-        QWidget *button = w.get<QWidget>(c.button);
+        QWidget *button = w.get<QWidget>(c.control);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(role_of(button), QAccessible::Button);
-        EXPECT_EQ(accessible_name(button), c.spoken);
+        EXPECT_EQ(accessible_name(button), c.text);
     }
 }
-
-struct FrameCase {
-    std::string_view program;
-    const char *frame;
-    const char *caption;
-};
-
-constexpr std::array<FrameCase, 4> frame_cases{{
-    {"ln_calc", "Frame1(0)", "Параметры радиатора"},
-    {"ln_calc", "Frame1(1)", "Параметры теплового расчёта"},
-    {"melot_calc", "Frame1(0)", "Параметры прибора"},
-    {"melot_calc", "Frame1(2)", "Параметры решётки"},
-}};
 
 // A frame is a group named by its caption, and its boxes and lists are in
 // it.
 TEST(AccessibleNames, AFrameIsANamedGroupOfItsControls) {
-    for (const FrameCase &c : frame_cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + c.frame);
+    for (const reader_cases::Spoken &c : reader_cases::frames) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.control);
         ShownWindow w(window_of(c.program), ',');
         w.show();
-        auto *frame = w.get<QWidget>(c.frame);
+        auto *frame = w.get<QWidget>(c.control);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(role_of(frame), QAccessible::Grouping);
-        EXPECT_EQ(accessible_name(frame), c.caption);
+        EXPECT_EQ(accessible_name(frame), c.text);
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(frame);
         bool holds_a_field = false;
         for (int i = 0; i < group->childCount(); ++i)
@@ -256,18 +219,6 @@ void keep_told(QAccessibleEvent *event) {
     told.emplace_back(event->object(), event->type());
 }
 
-struct ResultCase {
-    std::string_view program;
-    const char *line;
-};
-
-// As the page tests have them, on a Russian desktop.
-constexpr std::array<ResultCase, 3> result_cases{{
-    {"ln_calc", "Теплоотдача прибора ЛН 1-300-8=164 вт."},
-    {"lidorna_calc", "Теплоотдача прибора Лидорна 1-155-3=98 вт."},
-    {"tilvar_calc", "Теплоотдача прибора Тильвар 110х250х500 1то=231 вт."},
-}};
-
 // Qt tells the reader only where the platform has one listening: on the X
 // server with the bridge on (gui/accessible_names_x11), not offscreen.
 TEST(AccessibleNames, ANewResultLineIsToldToTheReader) {
@@ -275,7 +226,7 @@ TEST(AccessibleNames, ANewResultLineIsToldToTheReader) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
         !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
         GTEST_SKIP() << "no screen reader bridge on this platform";
-    for (const ResultCase &c : result_cases) {
+    for (const reader_cases::ResultCase &c : reader_cases::result_lines) {
         SCOPED_TRACE(std::string(c.program));
         ShownWindow w(window_of(c.program), ',');
         w.show();

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -128,17 +127,36 @@ TEST(WindowKeys, EscapeInAnOpenListClosesTheListOnly) {
     EXPECT_EQ(w.text("Combo1"), "300");
 }
 
+// Each program by the name people know it by, as its row of the registry
+// has it.
+struct AboutCase {
+    std::string_view program;
+    const char *name;
+};
+
+constexpr std::array<AboutCase, 5> about_cases{{
+    {"ln_calc", "Радиаторы ЛН и ЛНД"},
+    {"ln_calc_v2", "Радиаторы ЛН и ЛНД, редакция 2"},
+    {"lidorna_calc", "Радиаторы Лидорна"},
+    {"melot_calc", "Конвекторы Мелот"},
+    {"tilvar_calc", "Конвекторы Тильвар"},
+}};
+
 TEST(WindowKeys, F1TellsWhatTheProgramIs) {
-    for (const std::string_view program : program_names()) {
-        SCOPED_TRACE(std::string(program));
-        ShownWindow w(window_of(program), ',');
+    ASSERT_EQ(program_names().size(), about_cases.size());
+    for (const AboutCase &c : about_cases) {
+        SCOPED_TRACE(std::string(c.program));
+        const programs::Program &program = *programs::find(c.program);
+        ShownWindow w(window_of(c.program), ',');
+        w.view().set_program(QString::fromStdString(std::string(program.caption)),
+                             QString::fromStdString(std::string(program.summary)));
         show_with_focus(w, "TxtTemp_max");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         ASSERT_EQ(w.boxes().size(), 1u);
         const gui_test::ShownBox &box = w.boxes().front();
         EXPECT_EQ(box.title, "О программе");
         EXPECT_TRUE(
-            box.text.startsWith(QCoreApplication::applicationName() + ", версия " + CALC_VERSION))
+            box.text.startsWith(QString::fromUtf8(c.name) + ", версия " + CALC_VERSION + "\n\n"))
             << box.text.toStdString();
         // What it calculates, in the words of its caption.
         EXPECT_TRUE(box.text.endsWith(w.view().windowTitle())) << box.text.toStdString();
@@ -151,7 +169,7 @@ TEST(WindowKeys, F1TellsWhatTheProgramIs) {
 // A program that tells what it calculates has that line in the box too.
 TEST(WindowKeys, F1TellsTheProgramsSummary) {
     ShownWindow w(window_of("tilvar_calc"), ',');
-    w.view().set_summary("Теплоотдача конвектора Тильвар");
+    w.view().set_program("Конвекторы Тильвар", "Теплоотдача конвектора Тильвар");
     show_with_focus(w, "TxtTemp_max");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     ASSERT_EQ(w.boxes().size(), 1u);

@@ -4,6 +4,7 @@
 // ready, under the wait cursor.
 #include "about_text.h"
 #include "matrix_window.h"
+#include "menu_texts.h"
 #include "program_texts.h"
 #include "schedule_table.h"
 #include "schedule_view.h"
@@ -56,7 +57,8 @@ void ScheduleView::show_about() {
     caption.resize(static_cast<std::size_t>(length));
     const std::string text = calc::about_text(schedule_gui::program_title, CALC_VERSION,
                                               schedule_gui::program_summary, win::utf8(caption));
-    MessageBoxW(hwnd_, win::utf16(text).c_str(), L"О программе", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(hwnd_, win::utf16(text).c_str(), win::utf16(calc::about_title).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace win_schedule
