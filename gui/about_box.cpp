@@ -11,10 +11,23 @@
 
 namespace gui {
 
+namespace {
+
+// The caption as the title bar shows it: a window that marks a change in
+// its title ("[*]") shows "*" there while changed, else nothing.
+QString shown_title(const QWidget &window) {
+    QString title = window.windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  window.isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
+}
+
+} // namespace
+
 void show_about(QWidget &window, const QString &program, const QString &summary) {
     QtMessageBox box(&window);
     box.show(calc::about_text(program.toStdString(), CALC_VERSION, summary.toStdString(),
-                              window.windowTitle().toStdString()),
+                              shown_title(window).toStdString()),
              calc::information_icon, std::string(calc::about_title));
 }
 

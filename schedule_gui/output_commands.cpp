@@ -102,7 +102,8 @@ void ScheduleWindow::show_regimes() {
 
 void ScheduleWindow::show_about() {
     gui::show_about(
-        *this, QCoreApplication::applicationName(),
+        *this,
+        QString::fromUtf8(program_title.data(), static_cast<qsizetype>(program_title.size())),
         QString::fromUtf8(program_summary.data(), static_cast<qsizetype>(program_summary.size())));
 }
 

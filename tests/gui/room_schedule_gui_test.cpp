@@ -418,4 +418,17 @@ TEST_F(RoomScheduleView, ClosingAChangedScheduleAsksFirst) {
     EXPECT_EQ(window_.table()->model()->rowCount(), 1);
 }
 
+// «О программе» names the schedule by its title, as the calculators are
+// named by theirs, says what it does, and ends with the caption as the
+// title bar shows it.
+TEST_F(RoomScheduleView, AboutNamesTheScheduleByItsTitle) {
+    window_.actions().about->trigger();
+    QTRY_COMPARE(boxes_.boxes().size(), std::size_t{1});
+    const gui_test::ShownBox &box = boxes_.boxes().front();
+    EXPECT_EQ(box.title, "О программе");
+    EXPECT_EQ(box.text, QStringLiteral("Ведомость отопительных приборов, версия ") + CALC_VERSION +
+                            "\n\nПомещения здания, отопительный прибор для каждого, итоги и "
+                            "спецификация, режимы теплоносителя.\n\nБез имени — Ведомость "
+                            "отопительных приборов");
+}
 } // namespace
