@@ -1,14 +1,16 @@
 // Lighthouse's yardsticks of the built site, every page (each program's,
-// the room schedule's and the index) in the mobile and the desktop profile (site_lighthouse.mjs): accessibility, best practices
-// and SEO at 100, performance at 95 or more (100 here: Lighthouse reckons
-// it from the times it sees, which a slower or busier machine stretches),
-// and the largest contentful paint of the mobile profile (a phone on a
-// slow 4G link, simulated) within 1.2 s. The
-// one figure short of 100 is the accessibility of a program's page on the
-// desktop, where the window is drawn as the desktop draws it: its steppers
-// are the desktop's, 17 x 13 px one above the other, under the 24 x 24 px
-// that Lighthouse's target-size audit asks of a target; that audit is
-// the only one it may fail there (the touch layout's are 48 x 48 px).
+// the room schedule's and the index) in the mobile and the desktop
+// profile (site_lighthouse.mjs): accessibility, best practices and SEO at
+// 100, performance at 95 or more (100 here: Lighthouse reckons it from the
+// times it sees, which a slower or busier machine stretches), and the
+// largest contentful paint of the mobile profile (a phone on a slow 4G
+// link, simulated) within 1.2 s, the mobile figures being the median of
+// three runs a page. The one figure short of 100 is the accessibility of a
+// program's page on the desktop, where the window is drawn as the desktop
+// draws it: its steppers are the desktop's, 17 x 13 px one above the
+// other, under the 24 x 24 px that Lighthouse's target-size audit asks of
+// a target; that audit is the only one it may fail there (the touch
+// layout's are 48 x 48 px).
 //
 // Runs beside web_script's modules: CALC_SITE_DIR names the site and
 // CALC_PROGRAMS_FILE the list of programs (one a line).

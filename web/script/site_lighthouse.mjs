@@ -1,6 +1,7 @@
 // site_lighthouse: Lighthouse's yardsticks of the built site, every page
-// (each program's, the room schedule's and the index) in its mobile profile (a mid-range phone
-// on a slow 4G link, simulated) and its desktop profile: the scores of
+// (each program's, the room schedule's and the index) in its mobile
+// profile (a mid-range phone on a slow 4G link, simulated) and its desktop
+// profile: the scores of
 // performance, accessibility, best practices and SEO, and the largest
 // contentful paint. The site is served on the loopback address with its
 // compressed forms, as a server of it would send them; Lighthouse drives
@@ -11,6 +12,7 @@
 import { resolve } from 'node:path';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';
+import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
 import { findChromium } from './browser.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -19,14 +21,27 @@ export const profiles = { mobile: undefined, desktop: desktopConfig };
 
 const pathOf = (page) => (page === 'index' ? '/' : `/${page}.html`);
 
-// One run: each category's score (0..100), the largest contentful paint
-// (ms) and the audits that fell short, by page and profile.
-async function audit(port, url, config) {
+// Lighthouse reckons the simulated times from the tasks it sees the page
+// run, which a busy machine stretches: a page is measured this many times
+// in a profile and the median run kept (the run nearest the median first
+// paint and time to interactive, as Lighthouse's own tools choose it).
+export const runsOf = { mobile: 3, desktop: 1 };
+
+async function lighthouseRun(port, url, config) {
   const { lhr } = await lighthouse(
     url,
     { port, output: 'json', logLevel: 'error', onlyCategories: categories },
     config,
   );
+  return lhr;
+}
+
+// Each category's score (0..100), the largest contentful paint (ms) and
+// the audits that fell short, of the median of the runs.
+async function audit(port, url, config, runs) {
+  const results = [];
+  for (let i = 0; i < runs; i += 1) results.push(await lighthouseRun(port, url, config));
+  const lhr = runs === 1 ? results[0] : computeMedianRun(results);
   const scores = Object.fromEntries(categories.map((c) => [c, Math.round((lhr.categories[c]?.score ?? 0) * 100)]));
   const short = Object.values(lhr.audits)
     .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'notApplicable')
@@ -43,7 +58,7 @@ async function audit(port, url, config) {
   return { scores, lcp: lhr.audits['largest-contentful-paint'].numericValue, short, failing };
 }
 
-export async function auditSite(siteDir, pages) {
+export async function auditSite(siteDir, pages, runs = runsOf) {
   const server = await serveSite(resolve(siteDir));
   const chrome = await chromeLauncher.launch({
     chromePath: process.env.CHROME_PATH || findChromium(),
@@ -53,7 +68,11 @@ export async function auditSite(siteDir, pages) {
     const rows = [];
     for (const page of pages)
       for (const [profile, config] of Object.entries(profiles))
-        rows.push({ page, profile, ...(await audit(chrome.port, server.origin + pathOf(page), config)) });
+        rows.push({
+          page,
+          profile,
+          ...(await audit(chrome.port, server.origin + pathOf(page), config, runs[profile] ?? 1)),
+        });
     return rows;
   } finally {
     await chrome.kill();
