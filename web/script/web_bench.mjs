@@ -24,10 +24,9 @@
 // (tens of kilobytes to compile) would land in the middle of the start.
 //
 //   web_bench --site DIR [--repeats N] PROGRAM...
-import { readFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { resolve } from 'node:path';
 import { launchChromium, newContext } from './browser.mjs';
+import { pageBytes } from './page_weight.mjs';
 import { serveSite } from './static_server.mjs';
 
 const blankPage = `<!DOCTYPE html>
@@ -106,25 +105,6 @@ async function coldMarks(browser, url) {
   const marks = await marksOf(page, devtools, url);
   await context.close();
   return marks;
-}
-
-async function pageBytes(browser, origin, siteDir, program) {
-  const context = await newContext(browser);
-  const page = await context.newPage();
-  const paths = new Set();
-  page.on('requestfinished', (request) => paths.add(new URL(request.url()).pathname));
-  await page.goto(`${origin}/${program}.html`);
-  await page.waitForSelector('#calculator[data-state="ready"]');
-  await page.waitForLoadState('networkidle');
-  await context.close();
-  let raw = 0;
-  let gzip = 0;
-  for (const path of paths) {
-    const body = readFileSync(join(siteDir, path === '/' ? 'index.html' : path));
-    raw += body.length;
-    gzip += gzipSync(body, { level: 9 }).length;
-  }
-  return { raw, gzip, files: paths.size };
 }
 
 // One press after another, each after a new air temperature typed so that
