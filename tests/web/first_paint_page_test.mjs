@@ -10,25 +10,14 @@
 // CALC_PROGRAMS_FILE the list of programs (one a line).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium, layoutContext } from './browser.mjs';
-import { serveSite } from './static_server.mjs';
+import { describe, test } from 'node:test';
+import { layoutContext } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 // A context whose module (and page script, with script) is held back
 // until release() lets it come.

@@ -10,9 +10,9 @@
 // CALC_SCRIPT the driver's script for node.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
-import { serveSite } from './static_server.mjs';
+import { test } from 'node:test';
+import { newContext } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const calcScript = process.env.CALC_SCRIPT;
@@ -104,18 +104,7 @@ function pageHints({ list, entry, cases, searchEntry }) {
   });
 }
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 for (const [index, row] of programs.entries()) {
   test(`${row.program}: the page writes the driver's hints to the last digit`, async () => {

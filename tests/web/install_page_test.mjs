@@ -12,27 +12,16 @@ import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
-import { serveSite } from './static_server.mjs';
+import { describe, test } from 'node:test';
+import { newContext } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
 const desktopName = (program) =>
   /^Name=(.*)$/m.exec(readFileSync(join(process.env.CALC_DESKTOP_DIR, `${program}.desktop`), 'utf8'))[1];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 // A PNG's width and height, from its header.
 function pngSize(path) {

@@ -12,8 +12,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
-import { launchChromium, layoutContext, newContext } from './browser.mjs';
-import { serveSite } from './static_server.mjs';
+import { layoutContext, newContext } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
@@ -55,18 +55,7 @@ const cases = {
   },
 };
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 const control = (page, name) => page.locator(`[data-name="${name}"]`);
 

@@ -13,10 +13,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
-import { launchChromium, layoutContext, newContext, touchScreens } from './browser.mjs';
+import { describe, test } from 'node:test';
+import { layoutContext, newContext, touchScreens } from './browser.mjs';
 import { ScenarioRunner } from './scenario_runner.mjs';
-import { serveSite } from './static_server.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
@@ -26,18 +26,7 @@ const smallestTarget = 44; // px, each way
 const room = 8; // px between two targets
 const smallestText = 16; // px
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 // A program's page, or the schedule's (room_schedule), once it is ready.
 async function openPage(context, program) {

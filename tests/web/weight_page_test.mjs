@@ -6,25 +6,15 @@
 // CALC_PROGRAMS_FILE the list of programs (one a line).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { launchChromium } from './browser.mjs';
+import { test } from 'node:test';
 import { pageBytes } from './page_weight.mjs';
-import { serveSite } from './static_server.mjs';
+import { servedSite } from './served_site.mjs';
 
 const siteDir = process.env.CALC_SITE_DIR;
 const programs = readFileSync(process.env.CALC_PROGRAMS_FILE, 'utf8').split('\n').filter(Boolean);
 const mostGzip = 191 * 1024;
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite(siteDir);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { server, browser } = await servedSite(siteDir);
 
 for (const program of programs)
   test(`${program}'s page loads at most 191 KB gzip`, async () => {
