@@ -65,13 +65,19 @@ async function windowPicture(page) {
   return page.screenshot({ clip, animations: 'disabled' });
 }
 
-// Two pictures no eye tells apart: of one size, no channel of a pixel
-// off by more than a few levels (the browser's raster may round an edge
-// otherwise when the same page is drawn anew).
+// Two pictures no eye tells apart: of one size, no channel of a pixel off
+// by more than a few levels, but for a few pixels of an edge, off by less
+// than a quarter (the browser's raster rounds an edge otherwise when the
+// same page is drawn anew, the more so on a busy machine: one pixel off by
+// 7 levels has been seen). A control moved, a caret, a focus ring, another
+// face or colour is many pixels, and far off.
+const roundedEdges = 16; // pixels
+const edgeLevels = 64;
+
 async function alike(a, b) {
   const page = await browser.newPage();
   const same = await page.evaluate(
-    async ([x, y]) => {
+    async ([x, y, edges, levels]) => {
       const load = (base64) =>
         new Promise((resolve) => {
           const image = new Image();
@@ -88,9 +94,15 @@ async function alike(a, b) {
       const [first, second] = [await load(x), await load(y)];
       if (first.width !== second.width || first.height !== second.height) return false;
       const [p, q] = [pixels(first), pixels(second)];
-      return p.every((value, i) => Math.abs(value - q[i]) <= 4);
+      let rounded = 0;
+      for (let i = 0; i < p.length; i += 4) {
+        const off = Math.max(...[0, 1, 2, 3].map((k) => Math.abs(p[i + k] - q[i + k])));
+        if (off >= levels) return false;
+        if (off > 4 && ++rounded > edges) return false;
+      }
+      return true;
     },
-    [a.toString('base64'), b.toString('base64')],
+    [a.toString('base64'), b.toString('base64'), roundedEdges, edgeLevels],
   );
   await page.close();
   return same;
@@ -107,8 +119,11 @@ describe('the window comes with the page', () => {
         // The page's faces come with its script, the module held back or
         // not; the window's layout draws in them (the touch layout in the
         // system's).
+        // In the window's layout the copy loads them itself, before the
+        // page script may have come: the picture is taken once it has
+        // (the module still held back).
         await page.waitForFunction(() => document.fonts.check('bold 11px "Calc Sans"') && document.fonts.status === 'loaded');
-        assert.equal(await state(page), 'busy', 'the module has not come');
+        await page.waitForSelector('#calculator[data-state="busy"]');
         const painted = await windowPicture(page);
         await release();
         await ready(page);
@@ -129,7 +144,9 @@ describe('what the person does before the module comes', () => {
     await page.keyboard.type('25');
     await page.keyboard.press('Tab');
     await control(page, 'Cmd_sec_plus').click();
-    assert.equal(await state(page), 'busy', 'the module has not come');
+    // The page script may not have come yet either (the page's load does
+    // not wait for it).
+    assert.notEqual(await state(page), 'ready', 'the module has not come');
     await release();
     await ready(page);
     assert.equal(await air.inputValue(), '25');
@@ -161,6 +178,25 @@ describe('what the person does before the module comes', () => {
     await ready(page);
     // (90 + 60) / 2 - 25
     assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=50 °C');
+    await context.close();
+  });
+
+  test('typed, left and pressed before the page script came: fed in that order', async () => {
+    const { context, release } = await heldContext('window', { script: true });
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
+    const sections = control(page, 'Sekchia');
+    await sections.click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('7');
+    await page.keyboard.press('Tab');
+    await control(page, 'Cmd_sec_plus').click();
+    await control(page, 'Cmd_sec_plus').click();
+    assert.equal(await state(page), undefined, 'the page script has not come');
+    await release();
+    await ready(page);
+    // 7, then two more (the presses first would leave 7)
+    assert.equal(await sections.inputValue(), '9');
     await context.close();
   });
 

@@ -18,7 +18,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, layoutContext, newContext } from './browser.mjs';
 import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -236,6 +236,51 @@ describe('the project in the browser and in files', () => {
     assert.deepEqual(refused, [], 'nothing the page\'s policy refuses');
     await context.close();
   });
+});
+
+// The page comes with the schedule as it opens, before its script: what
+// the person types in the boxes meanwhile stays there and reaches the
+// schedule (it is in the project kept over a reload); the commands show
+// they are not ready yet, and a press on one opens nothing later.
+describe('what the person does before the schedule\'s script comes', () => {
+  for (const layout of ['window', 'touch'])
+    test(`the ${layout} layout: typed texts kept and handed over, the commands not yet ready`, async () => {
+      const context = await layoutContext(browser, layout);
+      const held = [];
+      let released = false;
+      await context.route('**/room_schedule.js', (route) => (released ? route.continue() : held.push(route)));
+      const page = await context.newPage();
+      page.setDefaultTimeout(10000);
+      await page.goto(`${server.origin}/room_schedule.html?sep=,`, { waitUntil: 'domcontentloaded' });
+      // A person's press, ready or not (the driver waits for a control's
+      // readiness).
+      const press = (locator) => (layout === 'touch' ? locator.tap({ force: true }) : locator.click({ force: true }));
+      const typeIn = async (selector, text) => {
+        await press(page.locator(selector));
+        await page.keyboard.press('Control+A');
+        await page.keyboard.type(text);
+      };
+      const add = page.locator('.schedule-tools [data-action="add"]');
+      assert.equal(await add.getAttribute('aria-disabled'), 'true');
+      await press(add);
+      await typeIn('#object', 'Дом 7');
+      await typeIn('#inlet', '80');
+      await typeIn('#outlet', '60');
+      await page.waitForFunction(() => document.querySelector('script[src="room_schedule.js"]'));
+      released = true;
+      for (const route of held.splice(0)) await route.continue();
+      await ready(page);
+      await page.waitForFunction(() => localStorage.getItem('room-schedule project')?.includes('Дом 7'));
+      assert.equal(await page.locator('dialog[open]').count(), 0, 'the early press opens nothing');
+      assert.equal(await page.locator('.schedule-tools [aria-disabled]').count(), 0, 'the commands are ready');
+      assert.ok(await page.locator('#outlet').evaluate((box) => box === document.activeElement), 'still in the box');
+      const boxes = () => Promise.all(['#object', '#inlet', '#outlet'].map((box) => page.inputValue(box)));
+      assert.deepEqual(await boxes(), ['Дом 7', '80', '60']);
+      await page.reload();
+      await ready(page);
+      assert.deepEqual(await boxes(), ['Дом 7', '80', '60'], 'the schedule took them');
+      await context.close();
+    });
 });
 
 describe('the schedule on the clipboard and on paper', () => {
