@@ -50,6 +50,15 @@ const state = (page) => page.evaluate(() => document.getElementById('calculator'
 const ready = (page) => page.waitForSelector('#calculator[data-state="ready"]');
 const control = (page, name) => page.locator(`[data-name="${name}"]`);
 
+// The box of name clicked, its text typed over; the box.
+async function typeOver(page, name, text) {
+  const box = control(page, name);
+  await box.click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+  return box;
+}
+
 // The window and the sheet's buttons, as the screen shows them.
 async function windowPicture(page) {
   const window = await page.locator('.window').boundingBox();
@@ -138,10 +147,7 @@ describe('what the person does before the module comes', () => {
     const { context, release } = await heldContext('window');
     const page = await context.newPage();
     await page.goto(`${server.origin}/ln_calc.html?sep=,`);
-    const air = control(page, 'TxtTemp_voz');
-    await air.click();
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type('25');
+    const air = await typeOver(page, 'TxtTemp_voz', '25');
     await page.keyboard.press('Tab');
     await control(page, 'Cmd_sec_plus').click();
     // The page script may not have come yet either (the page's load does
@@ -162,13 +168,8 @@ describe('what the person does before the module comes', () => {
     const { context, release } = await heldContext('window', { script: true });
     const page = await context.newPage();
     await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
-    await control(page, 'TxtTemp_voz').click();
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type('25');
-    const outlet = control(page, 'TxtTemp_min');
-    await outlet.click();
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type('60');
+    await typeOver(page, 'TxtTemp_voz', '25');
+    const outlet = await typeOver(page, 'TxtTemp_min', '60');
     assert.equal(await page.evaluate(() => document.getElementById('calculator').dataset.state), undefined);
     await release();
     await ready(page);
@@ -185,10 +186,7 @@ describe('what the person does before the module comes', () => {
     const { context, release } = await heldContext('window', { script: true });
     const page = await context.newPage();
     await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
-    const sections = control(page, 'Sekchia');
-    await sections.click();
-    await page.keyboard.press('Control+A');
-    await page.keyboard.type('7');
+    const sections = await typeOver(page, 'Sekchia', '7');
     await page.keyboard.press('Tab');
     await control(page, 'Cmd_sec_plus').click();
     await control(page, 'Cmd_sec_plus').click();
