@@ -135,9 +135,9 @@ class SchedulePage {
     for (const [input, text] of boxes) if (text !== null) input.value = text;
   }
 
-  async takeTyped(typed) {
-    this.showTyped(typed);
-    const { object, inlet, outlet } = typed;
+  // The module's answers draw them again (but in the box the person is
+  // in, which keeps what they type).
+  async takeTyped({ object, inlet, outlet }) {
     // Both regime texts before the object's answer draws the boxes anew.
     const regime = [inlet ?? this.inlet.value, outlet ?? this.outlet.value];
     if (object !== null) await this.changed(this.schedule.setObject(object));
