@@ -50,6 +50,19 @@ const state = (page) => page.evaluate(() => document.getElementById('calculator'
 const ready = (page) => page.waitForSelector('#calculator[data-state="ready"]');
 const control = (page, name) => page.locator(`[data-name="${name}"]`);
 
+// What read() answers once it answers expected, or after a few seconds
+// whatever it answers then: the page has handled the person's last event
+// (a tap's click comes after the tap's touches, when the page's state may
+// read "ready" still from before).
+async function settled(read, expected) {
+  for (const end = Date.now() + 5000; ; await new Promise((resolve) => setTimeout(resolve, 20))) {
+    const value = await read();
+    if (value === expected || Date.now() > end) return value;
+  }
+}
+
+const deltaT = (page) => control(page, 'Lbl_Delta_T').textContent();
+
 // The box of name clicked, its text typed over; the box.
 async function typeOver(page, name, text) {
   const box = control(page, name);
@@ -160,7 +173,7 @@ describe('what the person does before the module comes', () => {
     await control(page, 'cmdRaschet').click();
     await ready(page);
     // (90 + 70) / 2 - 25
-    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=55 °C');
+    assert.equal(await settled(() => deltaT(page), 'T=55 °C'), 'T=55 °C');
     await context.close();
   });
 
@@ -178,7 +191,7 @@ describe('what the person does before the module comes', () => {
     await control(page, 'cmdRaschet').click();
     await ready(page);
     // (90 + 60) / 2 - 25
-    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=50 °C');
+    assert.equal(await settled(() => deltaT(page), 'T=50 °C'), 'T=50 °C');
     await context.close();
   });
 
@@ -204,6 +217,8 @@ describe('what the person does before the module comes', () => {
     await page.goto(`${server.origin}/ln_calc.html?sep=,`);
     const air = control(page, 'TxtTemp_voz');
     await air.tap();
+    // The focus comes with the tap's click, after its touches.
+    assert.ok(await settled(() => air.evaluate((box) => box === document.activeElement), true), 'in the box');
     await page.keyboard.press('Control+A');
     await page.keyboard.type('1');
     await release();
@@ -216,7 +231,7 @@ describe('what the person does before the module comes', () => {
     await control(page, 'cmdRaschet').tap();
     await ready(page);
     // (90 + 70) / 2 - 15
-    assert.equal(await control(page, 'Lbl_Delta_T').textContent(), 'T=65 °C');
+    assert.equal(await settled(() => deltaT(page), 'T=65 °C'), 'T=65 °C');
     await context.close();
   });
 });
