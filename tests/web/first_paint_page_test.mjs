@@ -46,6 +46,16 @@ async function heldContext(layout, { script = false } = {}) {
   return { context, release };
 }
 
+// ln_calc's page (with the decimal comma) in a held context; held with
+// its script, as soon as its document has come (the page's load waits for
+// the script).
+async function heldPage(layout, { script = false } = {}) {
+  const { context, release } = await heldContext(layout, { script });
+  const page = await context.newPage();
+  await page.goto(`${server.origin}/ln_calc.html?sep=,`, script ? { waitUntil: 'domcontentloaded' } : {});
+  return { context, page, release };
+}
+
 const state = (page) => page.evaluate(() => document.getElementById('calculator').dataset.state);
 const ready = (page) => page.waitForSelector('#calculator[data-state="ready"]');
 const control = (page, name) => page.locator(`[data-name="${name}"]`);
@@ -157,9 +167,7 @@ describe('the window comes with the page', () => {
 
 describe('what the person does before the module comes', () => {
   test('typed and left, pressed: fed to the module in order', async () => {
-    const { context, release } = await heldContext('window');
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    const { context, page, release } = await heldPage('window');
     const air = await typeOver(page, 'TxtTemp_voz', '25');
     await page.keyboard.press('Tab');
     await control(page, 'Cmd_sec_plus').click();
@@ -178,9 +186,7 @@ describe('what the person does before the module comes', () => {
   });
 
   test('typed before the page script came: found in the boxes and fed to the module', async () => {
-    const { context, release } = await heldContext('window', { script: true });
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
+    const { context, page, release } = await heldPage('window', { script: true });
     await typeOver(page, 'TxtTemp_voz', '25');
     const outlet = await typeOver(page, 'TxtTemp_min', '60');
     assert.equal(await page.evaluate(() => document.getElementById('calculator').dataset.state), undefined);
@@ -196,9 +202,7 @@ describe('what the person does before the module comes', () => {
   });
 
   test('typed, left and pressed before the page script came: fed in that order', async () => {
-    const { context, release } = await heldContext('window', { script: true });
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/ln_calc.html?sep=,`, { waitUntil: 'domcontentloaded' });
+    const { context, page, release } = await heldPage('window', { script: true });
     const sections = await typeOver(page, 'Sekchia', '7');
     await page.keyboard.press('Tab');
     await control(page, 'Cmd_sec_plus').click();
@@ -212,9 +216,7 @@ describe('what the person does before the module comes', () => {
   });
 
   test('typing goes on in the same field as the module takes over', async () => {
-    const { context, release } = await heldContext('touch');
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/ln_calc.html?sep=,`);
+    const { context, page, release } = await heldPage('touch');
     const air = control(page, 'TxtTemp_voz');
     await air.tap();
     // The focus comes with the tap's click, after its touches.
