@@ -18,7 +18,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, newContext } from './browser.mjs';
+import { launchChromium, layoutContext, newContext } from './browser.mjs';
 import { ScenarioRunner } from './scenario_runner.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -234,6 +234,80 @@ describe('the project in the browser and in files', () => {
     const foreign = asked.filter((url) => !url.startsWith(`${server.origin}/`) && !/^(blob|data):/.test(url));
     assert.deepEqual(foreign, []);
     assert.deepEqual(refused, [], 'nothing the page\'s policy refuses');
+    await context.close();
+  });
+});
+
+// The page comes with the schedule as it opens, before its script: what
+// the person types in the boxes meanwhile stays there and reaches the
+// schedule (it is in the project kept over a reload), over the project the
+// browser kept; the commands show they are not ready yet, and a press on
+// one opens nothing later.
+describe('what the person does before the schedule\'s script comes', () => {
+  // The schedule's page in context, its script held back till release();
+  // press, a person's press (ready or not: the driver waits for a
+  // control's readiness), and typeIn, a box's text typed over.
+  async function heldSchedule(context, touch) {
+    const held = [];
+    let released = false;
+    await context.route('**/room_schedule.js', (route) => (released ? route.continue() : held.push(route)));
+    const page = await context.newPage();
+    page.setDefaultTimeout(10000);
+    await page.goto(`${server.origin}/room_schedule.html?sep=,`, { waitUntil: 'domcontentloaded' });
+    const press = (locator) => (touch ? locator.tap({ force: true }) : locator.click({ force: true }));
+    const typeIn = async (selector, text) => {
+      await press(page.locator(selector));
+      // A tap's focus comes with its click, after its touches.
+      await page.waitForFunction((box) => document.activeElement === document.querySelector(box), selector);
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(text);
+    };
+    const release = async () => {
+      await page.waitForFunction(() => document.querySelector('script[src="room_schedule.js"]'));
+      released = true;
+      for (const route of held.splice(0)) await route.continue();
+      await ready(page);
+    };
+    return { page, press, typeIn, release };
+  }
+
+  const boxes = (page) => Promise.all(['#object', '#inlet', '#outlet'].map((box) => page.inputValue(box)));
+  const kept = (page, text) =>
+    page.waitForFunction((part) => localStorage.getItem('room-schedule project')?.includes(part), text);
+
+  for (const layout of ['window', 'touch'])
+    test(`the ${layout} layout: typed texts kept and handed over, the commands not yet ready`, async () => {
+      const context = await layoutContext(browser, layout);
+      const { page, press, typeIn, release } = await heldSchedule(context, layout === 'touch');
+      const add = page.locator('.schedule-tools [data-action="add"]');
+      assert.equal(await add.getAttribute('aria-disabled'), 'true');
+      await press(add);
+      await typeIn('#object', 'Дом 7');
+      await typeIn('#inlet', '80');
+      await typeIn('#outlet', '60');
+      await release();
+      await kept(page, 'Дом 7');
+      assert.equal(await page.locator('dialog[open]').count(), 0, 'the early press opens nothing');
+      assert.equal(await page.locator('.schedule-tools [aria-disabled]').count(), 0, 'the commands are ready');
+      assert.ok(await page.locator('#outlet').evaluate((box) => box === document.activeElement), 'still in the box');
+      assert.deepEqual(await boxes(page), ['Дом 7', '80', '60']);
+      await page.reload();
+      await ready(page);
+      assert.deepEqual(await boxes(page), ['Дом 7', '80', '60'], 'the schedule took them');
+      await context.close();
+    });
+
+  test('typed over the project the browser kept: its rooms stay, the name is the typed one', async () => {
+    const { context, page: first } = await scheduleWith(['open ln_calc ,', 'add 150 20 Кухня']);
+    await kept(first, 'Кухня');
+    await first.close();
+    const { page, typeIn, release } = await heldSchedule(context, false);
+    await typeIn('#object', 'Дом 8');
+    await page.keyboard.press('Tab');
+    await release();
+    await kept(page, 'Дом 8');
+    assert.deepEqual(await rows(page), ['Кухня | 150 | ЛН 1-300-8 | 164 | 7,66 | +9 %']);
+    assert.deepEqual(await boxes(page), ['Дом 8', '90', '70']);
     await context.close();
   });
 });

@@ -73,10 +73,13 @@ async function copyOf(page, url, host = 'calculator', copy = copyWindow) {
 }
 
 // In the schedule's page: the schedule as HTML, what its boxes hold as
-// their own.
+// their own; its commands not yet ready (aria-disabled, till its script
+// has come: a command cannot wait for it, what is typed in the boxes can).
 function copySchedule() {
   const shown = document.getElementById('schedule');
   const schedule = shown.cloneNode(true);
+  for (const button of schedule.querySelectorAll('.schedule-tools button:not(:disabled)'))
+    button.setAttribute('aria-disabled', 'true');
   const copies = schedule.querySelectorAll('input');
   shown.querySelectorAll('input').forEach((input, i) => {
     if (input.type !== 'file') copies[i].setAttribute('value', input.value);

@@ -67,8 +67,9 @@ endfunction()
 file(COPY_FILE ${PAGE_SCRIPT} ${SITE_DIR}/calc.js ONLY_IF_DIFFERENT)
 file(READ ${web}/site/site.css page_style)
 # The script of the page's head: it sets the layout the window opens in
-# before the first paint (the rule of web/view/layout_switch.js), and loads
-# the page script once that paint is drawn.
+# before the first paint (the rule of web/view/layout_switch.js), keeps
+# what the person types, leaves and clicks until the page script takes it
+# (window.calcEarly), and loads the page script once that paint is drawn.
 file(READ ${web}/site/page_start.js page_start)
 string(STRIP "${page_start}" page_start)
 if(page_style MATCHES "</style")

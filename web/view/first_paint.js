@@ -5,43 +5,55 @@
 // module is ready, takes its place without a visible change. What the
 // person does in the copy meanwhile is kept: each edit of a box or list
 // field with its whole text, the end of the edit as the person leaves the
-// field, and each press of a button or check box (what was typed and
-// ticked before this script came, it finds in the boxes); the view feeds them to
-// the module in order as it takes over, and the person stays in the field
-// they were in, with their selection.
+// field, and each press of a button or check box. The page's head keeps
+// them from the start (window.calcEarly) until this script takes them
+// over; where it kept none, what was typed and ticked before is found in
+// the boxes. The view feeds them to the module in order as it takes over,
+// and the person stays in the field they were in, with their selection.
 export class FirstPaint {
   constructor(root) {
     this.window = root.querySelector(':scope > .window.first-paint');
     this.bar = document.querySelector('.sheet-actions.first-paint');
     this.events = [];
+    const early = takeEarlyEvents();
     if (!this.window) return;
     this.recording = true;
-    let edited = null;
+    this.edited = null;
+    if (early) for (const [type, target, value] of early) this.record(type, target, value);
+    else this.foundInBoxes();
+    for (const type of ['input', 'focusout', 'click'])
+      this.window.addEventListener(type, (event) => this.record(type, event.target, event.target.value));
+  }
+
+  // One event of the person's in the copy, as the module takes it.
+  record(type, target, value) {
+    if (!this.recording || !this.window.contains(target)) return;
+    const name = target.closest('[data-name]')?.dataset.name;
+    if (type === 'input' && target.type !== 'checkbox') {
+      this.edited = name;
+      this.events.push(['edit', name, value]);
+    } else if (type === 'focusout' && this.edited !== null && name === this.edited) {
+      this.events.push(['leave', name]);
+      this.edited = null;
+    } else if (type === 'click') {
+      const pressed = target.closest('.button, .checkbox');
+      if (pressed && (target.type === 'checkbox' || !pressed.matches('.checkbox')))
+        this.events.push(['click', pressed.dataset.name]);
+    }
+  }
+
+  // What the boxes and ticks hold other than the copy's own.
+  foundInBoxes() {
     const nameOf = (target) => target.closest('[data-name]')?.dataset.name;
     for (const input of this.window.querySelectorAll('input')) {
       if (input.type === 'checkbox') {
         if (input.checked !== input.defaultChecked) this.events.push(['click', nameOf(input)]);
       } else if (input.value !== input.defaultValue) {
         this.events.push(['edit', nameOf(input), input.value]);
-        if (input === document.activeElement) edited = nameOf(input);
+        if (input === document.activeElement) this.edited = nameOf(input);
         else this.events.push(['leave', nameOf(input)]);
       }
     }
-    this.window.addEventListener('input', (event) => {
-      if (!this.recording || event.target.type === 'checkbox') return;
-      edited = nameOf(event.target);
-      this.events.push(['edit', edited, event.target.value]);
-    });
-    this.window.addEventListener('focusout', (event) => {
-      if (!this.recording || edited === null || nameOf(event.target) !== edited) return;
-      this.events.push(['leave', edited]);
-      edited = null;
-    });
-    this.window.addEventListener('click', (event) => {
-      const pressed = event.target.closest('.button, .checkbox');
-      if (this.recording && pressed && (event.target.type === 'checkbox' || !pressed.matches('.checkbox')))
-        this.events.push(['click', pressed.dataset.name]);
-    });
   }
 
   // Once the copy is painted, its fonts loaded: the view takes its place
@@ -81,4 +93,12 @@ export class FirstPaint {
     this.window = null;
     return kept || null;
   }
+}
+
+// The events the page's head kept before this script came ([type, target,
+// value] each), its keeping ended; null where the head kept none.
+export function takeEarlyEvents() {
+  const early = globalThis.calcEarly;
+  globalThis.calcEarly = null;
+  return Array.isArray(early) ? early : null;
 }

@@ -9,6 +9,7 @@
 // project is kept in the browser's storage as it changes.
 import * as decimalSigns from 'calc-decimal-signs';
 import { DeviceDialog } from './device_dialog.js';
+import { takeEarlyEvents } from './first_paint.js';
 import { switchLayouts } from './layout_switch.js';
 import { MatrixDialog } from './matrix_dialog.js';
 import { MessageBoxes } from './message_boxes.js';
@@ -99,11 +100,48 @@ class SchedulePage {
     this.roomsInput = document.getElementById('rooms-file');
   }
 
-  start() {
+  // What the person typed in the boxes before this script came (the page
+  // comes with the schedule as it opens, first_paint.mjs) is handed to the
+  // module once it has opened, over the project kept in the browser; the
+  // commands, shown not yet ready till then, are made ready.
+  async start() {
+    const typed = this.typedBefore();
     this.show(this.schedule.start(this.separator));
-    const text = this.kept.text();
-    if (text !== null) this.openKept(text, this.kept.saved());
+    this.showTyped(typed);
+    for (const button of root.querySelectorAll('.schedule-tools [aria-disabled]'))
+      button.removeAttribute('aria-disabled');
     this.listen();
+    const text = this.kept.text();
+    if (text !== null) await this.openKept(text, this.kept.saved());
+    await this.takeTyped(typed);
+  }
+
+  // Each box's text where the person changed it, else null. The page's
+  // head keeps the person's events for the calculators' pages; here the
+  // boxes tell all, and its keeping ends.
+  typedBefore() {
+    takeEarlyEvents();
+    const typed = (input) => (input.value !== input.defaultValue ? input.value : null);
+    return { object: typed(this.object), inlet: typed(this.inlet), outlet: typed(this.outlet) };
+  }
+
+  // The typed texts stay in their boxes as the schedule opens.
+  showTyped({ object, inlet, outlet }) {
+    const boxes = [
+      [this.object, object],
+      [this.inlet, inlet],
+      [this.outlet, outlet],
+    ];
+    for (const [input, text] of boxes) if (text !== null) input.value = text;
+  }
+
+  // The module's answers draw them again (but in the box the person is
+  // in, which keeps what they type).
+  async takeTyped({ object, inlet, outlet }) {
+    // Both regime texts before the object's answer draws the boxes anew.
+    const regime = [inlet ?? this.inlet.value, outlet ?? this.outlet.value];
+    if (object !== null) await this.changed(this.schedule.setObject(object));
+    if (inlet !== null || outlet !== null) await this.changed(this.schedule.setRegime(...regime));
   }
 
   // --- What the page shows -------------------------------------------
@@ -613,10 +651,11 @@ async function start() {
     page = new SchedulePage(module, separator);
     // For the scenario driver's var: the dialog's window-level variables.
     globalThis.calculatorVariable = (name) => module.calculators.variable(name);
-    page.start();
+    const taken = page.start();
     started = true;
     status.ready();
     keepOffline();
+    await taken;
   } catch (error) {
     fail(error);
   }
