@@ -17,16 +17,20 @@ namespace {
 constexpr std::string_view written_by =
     "// Written by the web build (web/module/page_tables.cpp) from ";
 
+// A frozen value the page's bundler may leave out where nothing of the page
+// reads it (the table of fields documents the format for a reader).
+constexpr std::string_view frozen = "/* @__PURE__ */ Object.freeze(";
+
 template <typename Value, std::size_t N>
 std::string names_object(const std::array<web::ValueName<Value>, N> &names) {
-    std::string out = "Object.freeze({";
+    std::string out = std::string(frozen) + "{";
     for (const web::ValueName<Value> &row : names)
         out += web::json_string(row.key) + ": " + web::json_string(row.name) + ", ";
     return out + "})";
 }
 
 std::string fields_of(web::Record record) {
-    std::string out = "Object.freeze({";
+    std::string out = std::string(frozen) + "{";
     for (const web::Field &f : web::snapshot_fields)
         if (f.record == record)
             out += web::json_string(f.name) + ": " + web::json_string(f.value) + ", ";
@@ -41,7 +45,7 @@ std::string snapshot_format() {
     out += "export const aligns = " + names_object(web::align_names) + ";\n";
     out += "export const styles = " + names_object(web::style_names) + ";\n";
     out += "// Each record's fields and the kind of value each holds.\n";
-    out += "export const fields = Object.freeze({\n";
+    out += "export const fields = " + std::string(frozen) + "{\n";
     for (const web::RecordName &record : web::record_names)
         out += "  " + web::json_string(record.name) + ": " + fields_of(record.record) + ",\n";
     return out + "});\n";
@@ -51,7 +55,7 @@ std::string separator_rule() {
     std::string out = std::string(written_by) + "common/frame/decimal_separator.h.\n";
     out += "// The separators a person may ask for in place of the locale's; the one\n"
            "// locale sign written as it is, every other sign written as the last.\n";
-    out += "export const askedSeparators = Object.freeze([";
+    out += "export const askedSeparators = " + std::string(frozen) + "[";
     for (const char separator : calc::asked_separators)
         out += web::json_string(std::string_view(&separator, 1)) + ", ";
     out += "]);\n";
