@@ -1,5 +1,6 @@
 #include "program_start.h"
 
+#include "console_print.h"
 #include "decimal_separator.h"
 #include "form_window.h"
 #include "message_loop.h"
@@ -23,24 +24,6 @@ bool asked_for_version() {
     return asked;
 }
 
-// A program without a console of its own writes to the one it was started
-// from, or to where its output was sent.
-void print(const std::string &line) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (!out || out == INVALID_HANDLE_VALUE) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return;
-        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          OPEN_EXISTING, 0, nullptr);
-    }
-    DWORD written = 0;
-    const std::wstring wide = utf16(line);
-    if (GetFileType(out) == FILE_TYPE_CHAR &&
-        WriteConsoleW(out, wide.c_str(), static_cast<DWORD>(wide.size()), &written, nullptr))
-        return;
-    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
-
 } // namespace
 
 // The user locale's decimal sign (none where the system cannot tell), to
@@ -55,7 +38,7 @@ char system_decimal_separator() {
 int run_program(const programs::Program &program, int show_command,
                 const AfterFirstPaint &after_first_paint) {
     if (asked_for_version()) {
-        print(std::string(program.name) + " " + CALC_VERSION + "\n");
+        print_line(std::string(program.name) + " " + CALC_VERSION + "\n");
         return 0;
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

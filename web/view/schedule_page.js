@@ -188,8 +188,8 @@ class SchedulePage {
       this.totals.replaceChildren();
       return;
     }
-    const spec = lines.indexOf('Спецификация:');
-    const sums = spec < 0 ? lines : lines.slice(0, spec);
+    const devicesAt = lines.indexOf('Спецификация:');
+    const sums = devicesAt < 0 ? lines : lines.slice(0, devicesAt);
     const parts = sums.map((line) => {
       const p = document.createElement('p');
       p.className = 'total';
@@ -203,13 +203,13 @@ class SchedulePage {
       p.append(label, ' ', value);
       return p;
     });
-    if (spec >= 0) {
+    if (devicesAt >= 0) {
       const heading = document.createElement('h3');
-      heading.textContent = lines[spec];
+      heading.textContent = lines[devicesAt];
       const list = document.createElement('ul');
       list.className = 'device-list';
       list.append(
-        ...lines.slice(spec + 1).map((line) => {
+        ...lines.slice(devicesAt + 1).map((line) => {
           const li = document.createElement('li');
           li.className = 'device-line';
           li.textContent = line;

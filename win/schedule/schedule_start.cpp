@@ -1,5 +1,6 @@
 #include "schedule_start.h"
 
+#include "console_print.h"
 #include "program_start.h"
 #include "program_texts.h"
 #include "schedule_view.h"
@@ -22,20 +23,6 @@ std::vector<std::wstring> arguments() {
         taken.emplace_back(given[i]);
     LocalFree(given);
     return taken;
-}
-
-// A program without a console of its own writes to the one it was started
-// from, or to where its output was sent.
-void print(const std::string &line) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (!out || out == INVALID_HANDLE_VALUE) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return;
-        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          OPEN_EXISTING, 0, nullptr);
-    }
-    DWORD written = 0;
-    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
 
 // The project of the command line, opened once the window shows; what
@@ -63,7 +50,7 @@ void open_given(ScheduleView &view, const std::wstring &file) {
 int run_schedule(int show_command) {
     const std::vector<std::wstring> given = arguments();
     if (given.size() == 1 && given.front() == L"--version") {
-        print(std::string(schedule_gui::program_name) + " " + CALC_VERSION + "\n");
+        win::print_line(std::string(schedule_gui::program_name) + " " + CALC_VERSION + "\n");
         return 0;
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
